@@ -1,0 +1,33 @@
+#include "polygon/polygon_model.h"
+
+#include "runtime/random.h"
+
+std::array<std::int32_t, MaxVertices> VertexX{};
+std::array<std::int32_t, MaxVertices> VertexY{};
+std::array<std::int32_t, MaxVertices> StepY{};
+std::array<std::int32_t, MaxVertices> StepX{};
+
+void SeedPolygon() {
+  Randomize();
+  for (int k = 0; k < MaxVertices; ++k) {
+    VertexX[k] = 20 + Random(400);
+    VertexY[k] = 20 + Random(400);
+    StepY[k] = 1 + Random(5);
+    StepX[k] = 1 + Random(5);
+  }
+}
+
+void AdvancePolygon(int n, std::int32_t width, std::int32_t height) {
+  for (int k = 0; k < n; ++k) {
+    if (VertexX[k] >= width || VertexX[k] <= 0) StepX[k] = -StepX[k];
+    if (VertexY[k] >= height || VertexY[k] <= 0) StepY[k] = -StepY[k];
+    VertexX[k] += StepX[k];
+    VertexY[k] += StepY[k];
+  }
+}
+
+Point CurrentPosition(int k) { return {VertexX[k], VertexY[k]}; }
+
+Point Step(int k) { return {StepX[k], StepY[k]}; }
+
+Point PreviousPosition(int k) { return {VertexX[k] - StepX[k], VertexY[k] - StepY[k]}; }

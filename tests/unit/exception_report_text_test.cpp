@@ -1,0 +1,21 @@
+#include "runtime/exception_report_text.h"
+
+#include <gtest/gtest.h>
+
+TEST(ExceptionReportText, AddsFullStopOnlyAfterCharactersThatSortAfterIt) {
+  const struct {
+    const char* message;
+    const char* shown;
+  } cases[] = {
+      {"'abc' is not a valid integer value", "'abc' is not a valid integer value."},
+      {"Vertex count must be between 2 and 10, not 11", "Vertex count must be between 2 and 10, not 11."},
+      {"Already stopped.", "Already stopped."},
+      {"Broken (badly)", "Broken (badly)"},
+      {"Ends in a quote'", "Ends in a quote'"},
+      {"", ""},
+      {"100%", "100%"},
+      {"Ends in a slash/", "Ends in a slash/."},
+      {"Кириллица", "Кириллица."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExceptionReportText(c.message), c.shown) << c.message;
+}

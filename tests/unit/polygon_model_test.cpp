@@ -1,0 +1,112 @@
+#include "polygon_fixture.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int Width = 688;
+constexpr int Height = 453;
+
+using PolygonModel = PolygonTest;
+
+TEST_F(PolygonModel, SeedingFillsAllTenSlotsWithinTheirRanges) {
+  for (int run = 0; run < 200; ++run) {
+    SeedPolygon();
+    for (int k = 0; k < MaxVertices; ++k) {
+      EXPECT_GE(VertexX[k], 20);
+      EXPECT_LE(VertexX[k], 419);
+      EXPECT_GE(VertexY[k], 20);
+      EXPECT_LE(VertexY[k], 419);
+      EXPECT_GE(StepX[k], 1);
+      EXPECT_LE(StepX[k], 5);
+      EXPECT_GE(StepY[k], 1);
+      EXPECT_LE(StepY[k], 5);
+    }
+  }
+}
+
+TEST_F(PolygonModel, SeedingReachesBothEndsOfEveryRange) {
+  bool saw_min_x = false, saw_max_x = false, saw_min_step = false, saw_max_step = false;
+  for (int run = 0; run < 400; ++run) {
+    SeedPolygon();
+    for (int k = 0; k < MaxVertices; ++k) {
+      saw_min_x |= VertexX[k] == 20;
+      saw_max_x |= VertexX[k] == 419;
+      saw_min_step |= StepY[k] == 1;
+      saw_max_step |= StepY[k] == 5;
+    }
+  }
+  EXPECT_TRUE(saw_min_x && saw_max_x && saw_min_step && saw_max_step);
+}
+
+struct BounceCase {
+  const char* what;
+  int x, step_x;            // before the advance
+  int expected_x, expected_step_x;
+};
+
+class Bounce : public PolygonTest, public testing::WithParamInterface<BounceCase> {};
+
+TEST_P(Bounce, TurnsOnOrBeyondAnEdgeBeforeMoving) {
+  const BounceCase& c = GetParam();
+  Place(0, {c.x, 200}, {c.step_x, 1});
+  Place(1, {300, 200}, {1, 1});
+  AdvancePolygon(2, Width, Height);
+  EXPECT_EQ(VertexX[0], c.expected_x) << c.what;
+  EXPECT_EQ(StepX[0], c.expected_step_x) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, Bounce,
+    testing::Values(BounceCase{"at left edge moving left", 0, -3, 3, 3},
+                    BounceCase{"beyond left edge", -4, -5, 1, 5},
+                    BounceCase{"just inside left edge", 1, -5, -4, -5},
+                    BounceCase{"just inside right edge", Width - 1, 5, Width + 4, 5},
+                    BounceCase{"beyond right edge", Width + 4, 5, Width - 1, -5},
+                    BounceCase{"exactly on right edge", Width, 2, Width - 2, -2},
+                    BounceCase{"in the middle", 300, -2, 298, -2}));
+
+TEST_F(PolygonModel, VerticalBounceUsesTheHeight) {
+  Place(0, {200, Height}, {1, 3});
+  Place(1, {200, 0}, {1, -2});
+  AdvancePolygon(2, Width, Height);
+  EXPECT_EQ(VertexY[0], Height - 3);
+  EXPECT_EQ(StepY[0], -3);
+  EXPECT_EQ(VertexY[1], 2);
+  EXPECT_EQ(StepY[1], 2);
+}
+
+TEST_F(PolygonModel, VertexThatStepsPastTheEdgeTurnsBackAtTheNextAdvance) {
+  Place(0, {Width - 1, 100}, {5, 1});
+  AdvancePolygon(1, Width, Height);
+  EXPECT_EQ(VertexX[0], Width + 4);
+  AdvancePolygon(1, Width, Height);
+  EXPECT_EQ(VertexX[0], Width - 1);
+  EXPECT_EQ(StepX[0], -5);
+}
+
+TEST_F(PolygonModel, SlotsBeyondTheCountStayUntouched) {
+  PlaceInside(MaxVertices);
+  const auto x = VertexX, y = VertexY, sx = StepX, sy = StepY;
+  AdvancePolygon(3, Width, Height);
+  for (int k = 0; k < 3; ++k) EXPECT_NE(VertexX[k], x[k]);
+  for (int k = 3; k < MaxVertices; ++k) {
+    EXPECT_EQ(VertexX[k], x[k]);
+    EXPECT_EQ(VertexY[k], y[k]);
+    EXPECT_EQ(StepX[k], sx[k]);
+    EXPECT_EQ(StepY[k], sy[k]);
+  }
+}
+
+TEST_F(PolygonModel, PreviousPositionIsWhereTheVertexStoodAlsoAfterABounce) {
+  Place(0, {0, 0}, {-3, -4});              // bounces on both axes
+  Place(1, {Width, Height}, {2, 5});       // bounces on both axes
+  Place(2, {300, 200}, {-1, 2});           // plain move
+  const Point before[] = {CurrentPosition(0), CurrentPosition(1), CurrentPosition(2)};
+  AdvancePolygon(3, Width, Height);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(PreviousPosition(k), before[k]) << "vertex " << k;
+  EXPECT_EQ(Step(0), (Point{3, 4}));
+  EXPECT_EQ(Step(1), (Point{-2, -5}));
+}
+
+}  // namespace
