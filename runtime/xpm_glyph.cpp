@@ -1,0 +1,29 @@
+#include "runtime/xpm_glyph.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+XpmGlyph::XpmGlyph(const char* const* strip, int glyph_count, int index) {
+  int strip_width = 0, colors = 0, chars_per_pixel = 0;
+  if (std::sscanf(strip[0], "%d %d %d %d", &strip_width, &height_, &colors, &chars_per_pixel) != 4 ||
+      glyph_count < 1 || index < 0 || index >= glyph_count || height_ < 1 || chars_per_pixel < 1)
+    throw std::invalid_argument("malformed glyph strip");
+  width_ = strip_width / glyph_count;
+
+  const char* const* color_lines = strip + 1;
+  const char* const* rows = color_lines + colors;
+  const std::string transparent(rows[height_ - 1], static_cast<std::size_t>(chars_per_pixel));
+
+  lines_.push_back(std::to_string(width_) + " " + std::to_string(height_) + " " + std::to_string(colors) +
+                   " " + std::to_string(chars_per_pixel));
+  for (int c = 0; c < colors; ++c) {
+    const std::string line = color_lines[c];
+    if (line.compare(0, transparent.size(), transparent) == 0) lines_.push_back(transparent + " c None");
+    else lines_.push_back(line);
+  }
+  const std::size_t offset = static_cast<std::size_t>(index * width_ * chars_per_pixel);
+  for (int r = 0; r < height_; ++r)
+    lines_.push_back(std::string(rows[r]).substr(offset, static_cast<std::size_t>(width_ * chars_per_pixel)));
+
+  for (const std::string& line : lines_) pointers_.push_back(line.c_str());
+}

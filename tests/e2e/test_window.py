@@ -1,0 +1,141 @@
+"""The main window: where it stands, what it shows, how its controls behave."""
+
+import re
+import time
+import unittest
+
+from harness import (BITBTN1, BUTTON1, BUTTON_FACE, EDIT1, UPDOWN1, WINDOW_ORIGIN, WINDOW_SIZE, ProgramTest,
+                     Screenshot, run)
+
+
+class WindowProperties(ProgramTest):
+    def test_borderless_fixed_size_window_at_its_place(self):
+        info = run("xwininfo", "-id", self.program.window)
+        self.assertIn("Absolute upper-left X:  %d" % WINDOW_ORIGIN[0], info)
+        self.assertIn("Absolute upper-left Y:  %d" % WINDOW_ORIGIN[1], info)
+        self.assertIn("Width: %d" % WINDOW_SIZE[0], info)
+        self.assertIn("Height: %d" % WINDOW_SIZE[1], info)
+        self.assertIn("Border width: 0", info)
+
+        props = run("xprop", "-id", self.program.window)
+        # Motif hints: the decorations flag set and no decorations asked for.
+        hints = re.search(r"_MOTIF_WM_HINTS\(_MOTIF_WM_HINTS\) = (.*)", props).group(1).split(", ")
+        self.assertTrue(int(hints[0], 16) & 0x2)
+        self.assertEqual(int(hints[2], 16), 0)
+        # Not resizable: the smallest and largest size are the same.
+        self.assertRegex(props, r"program specified minimum size: 688 by 453")
+        self.assertRegex(props, r"program specified maximum size: 688 by 453")
+
+    def test_names_itself_to_the_desktop_and_carries_its_icon(self):
+        props = run("xprop", "-id", self.program.window)
+        self.assertIn('WM_NAME(STRING) = "Form1"', props)
+        self.assertRegex(props, r'WM_CLASS\(STRING\) = "[pP]roject1", "Project1"')
+        self.assertIn("Icon (32 x 32)", run("xprop", "-id", self.program.window, "_NET_WM_ICON"))
+
+    def test_background_controls_and_glyph(self):
+        shot = Screenshot()
+        for point in [(300, 200), (0, 452), (687, 0), (687, 452), (140, 5), (60, 23)]:
+            self.assertEqual(shot.window_pixel(*point), BUTTON_FACE, point)
+        # The count field is white inside; the caption draws dark text on the button.
+        self.assertEqual(shot.window_pixel(40, 10), (255, 255, 255))
+        caption = [p for row in shot.window_region((75, 6, 35, 13)) for p in row]
+        self.assertGreater(sum(1 for p in caption if max(p) < 96), 20)
+        # The cross is red in the middle of the close button; the glyph's olive
+        # background is transparent, so its corners show the button face.
+        glyph = shot.window_region((BITBTN1[0] + 3, BITBTN1[1] + 3, 19, 19))
+        colours = {p for row in glyph for p in row}
+        self.assertIn((255, 0, 0), colours)
+        self.assertIn((128, 0, 0), colours)
+        self.assertNotIn((128, 128, 0), colours)
+        self.assertEqual(shot.window_pixel(BITBTN1[0] + 12, BITBTN1[1] + 12), (255, 0, 0))
+
+    def test_nothing_on_stderr(self):
+        self.program.start_stop()
+        time.sleep(0.3)
+        self.program.start_stop()
+        self.program.click_control(BITBTN1)
+        self.assertEqual(self.program.wait_exit(), 0)
+        self.assertEqual(self.program.stderr(), "")
+
+
+class CountField(ProgramTest):
+    def test_shows_2_and_has_the_focus_at_start(self):
+        self.program.press("Up")
+        self.program.press("Up")
+        self.assertEqual(self.program.count_text(), "4")
+
+    def test_spinner_stops_at_10_and_2(self):
+        self.program.spin(+12)
+        self.assertEqual(self.program.count_text(), "10")
+        self.program.spin(-12)
+        self.assertEqual(self.program.count_text(), "2")
+        self.program.press("Down")
+        self.assertEqual(self.program.count_text(), "2")
+
+    def test_next_step_starts_from_the_typed_text(self):
+        cases = [("7", +1, "8"), ("7", -1, "6"), ("10", +1, "10"), ("50", +1, "10"), ("50", -1, "10"),
+                 ("0", +1, "2"), ("-4", -1, "2"), ("$6", +1, "7"), ("abc", +1, "3"), ("", -1, "2")]
+        for typed, delta, shown in cases:
+            with self.subTest(typed=typed, delta=delta):
+                self.program.replace_count("3")
+                self.program.spin(-1)   # the spinner stands at 2
+                self.program.replace_count(typed)
+                self.program.spin(delta)
+                self.assertEqual(self.program.count_text(), shown)
+
+    def test_holding_an_arrow_repeats(self):
+        x = WINDOW_ORIGIN[0] + UPDOWN1[0] + 7
+        y = WINDOW_ORIGIN[1] + UPDOWN1[1] + 5
+        run("xdotool", "mousemove", str(x), str(y), "mousedown", "1")
+        time.sleep(1.2)
+        run("xdotool", "mouseup", "1")
+        self.assertEqual(self.program.count_text(), "10")
+
+
+class StartStop(ProgramTest):
+    def field_background(self):
+        return Screenshot().window_pixel(EDIT1[0] + 40, EDIT1[1] + 10)
+
+    def test_toggle_greys_the_field_while_the_spinner_keeps_working(self):
+        self.assertEqual(self.field_background(), (255, 255, 255))
+        self.program.start_stop()
+        self.assertNotEqual(self.field_background(), (255, 255, 255))
+        caption = (BUTTON1[0] + 4, BUTTON1[1] + 4, BUTTON1[2] - 8, BUTTON1[3] - 8)  # inside the focus box
+        caption_running = Screenshot().window_region(caption)
+
+        # The greyed field takes no typing, but the spinner still steps it.
+        self.program.click_control(EDIT1)
+        self.program.type_text("9")
+        self.program.spin(+2)
+        self.program.start_stop()
+        self.assertEqual(self.field_background(), (255, 255, 255))
+        self.assertEqual(self.program.count_text(), "4")
+
+        # The caption never changes.
+        self.assertEqual(Screenshot().window_region(caption), caption_running)
+
+    def test_escape_does_not_close(self):
+        self.program.press("Escape")
+        time.sleep(0.3)
+        self.assertIsNone(self.program.process.poll())
+
+
+class Closing(ProgramTest):
+    def test_close_button_exits_0_when_stopped(self):
+        self.program.click_control(BITBTN1)
+        self.assertEqual(self.program.wait_exit(), 0)
+
+    def test_close_button_exits_0_while_running(self):
+        self.program.start_stop()
+        time.sleep(0.3)
+        self.program.click_control(BITBTN1)
+        self.assertEqual(self.program.wait_exit(), 0)
+
+    def test_desktop_close_request_exits_0(self):
+        self.program.start_stop()
+        self.program.send_close_request()
+        self.assertEqual(self.program.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,53 @@
+// The application object: its title and icon, the main window, the message
+// loop, and the one place where a handler's exception is caught and reported.
+#pragma once
+
+#include <FL/Fl_Window.H>
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <utility>
+
+class TApplication {
+public:
+  // Takes the title from the executable's name and makes the icon (an XPM
+  // image) every window of the application carries.
+  void Initialize(const char* const* icon_xpm);
+
+  // Creates a form; the first one created becomes the main window, which
+  // the application owns until the end of Run.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    auto form = std::make_unique<Form>();
+    reference = form.get();
+    if (!main_form_) main_form_ = std::move(form);
+    else form.release()->hide();  // further forms are not part of this program
+  }
+
+  // Shows the main window and dispatches events until it is closed.
+  void Run();
+
+  // The standard exception report: EAbort is dropped; any other error is
+  // shown in a modal error box titled with the application's title.
+  void HandleException(std::exception_ptr error);
+
+  const std::string& Title() const { return title_; }
+
+private:
+  std::string title_;
+  std::unique_ptr<Fl_Window> main_form_;
+};
+
+extern TApplication* Application;
+
+// Runs an event handler; what escapes it goes to the exception report, and
+// the message loop carries on.
+template <class Handler>
+void Dispatch(Handler&& handler) {
+  try {
+    std::forward<Handler>(handler)();
+  } catch (...) {
+    Application->HandleException(std::current_exception());
+  }
+}

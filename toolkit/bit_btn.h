@@ -1,0 +1,22 @@
+// A push button that shows a glyph from a strip of images: the first for the
+// normal state, the second (when there are two) for the disabled one. The
+// colour of the strip's bottom-left pixel is transparent.
+#pragma once
+
+#include "runtime/xpm_glyph.h"
+
+#include <FL/Fl_Button.H>
+#include <FL/Fl_Pixmap.H>
+
+#include <memory>
+
+class TBitBtn : public Fl_Button {
+public:
+  TBitBtn(int x, int y, int w, int h, const char* label = nullptr);
+
+  void SetGlyph(const char* const* xpm_strip, int glyph_count);
+
+private:
+  std::unique_ptr<XpmGlyph> normal_data_, disabled_data_;
+  std::unique_ptr<Fl_Pixmap> normal_, disabled_;
+};

@@ -1,0 +1,18 @@
+#include "toolkit/edit.h"
+
+#include <FL/Fl.H>
+
+TEdit::TEdit(int x, int y, int w, int h, const char* label) : Fl_Input(x, y, w, h, label) {}
+
+void TEdit::SetEnabled(bool enabled) {
+  if (enabled) activate();
+  else deactivate();
+}
+
+int TEdit::handle(int event) {
+  if (event == FL_KEYBOARD && OnArrowKey && !Fl::event_state(FL_SHIFT | FL_CTRL | FL_ALT | FL_META)) {
+    if (Fl::event_key() == FL_Up) return OnArrowKey(+1), 1;
+    if (Fl::event_key() == FL_Down) return OnArrowKey(-1), 1;
+  }
+  return Fl_Input::handle(event);
+}

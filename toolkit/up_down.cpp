@@ -1,0 +1,97 @@
+#include "toolkit/up_down.h"
+
+#include "runtime/exceptions.h"
+#include "runtime/str_to_int.h"
+#include "toolkit/edit.h"
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr double RepeatDelay = 0.4;     // seconds before a held arrow repeats
+constexpr double RepeatInterval = 0.05;
+
+}  // namespace
+
+TUpDown::TUpDown(int x, int y, int w, int h, const char* label) : Fl_Valuator(x, y, w, h, label) {
+  clear_visible_focus();
+}
+
+TUpDown::~TUpDown() { Fl::remove_timeout(Repeat, this); }
+
+void TUpDown::Associate(TEdit* field) {
+  field_ = field;
+  field_->OnArrowKey = [this](int delta) { Step(delta); };
+}
+
+void TUpDown::Step(int delta) {
+  long long from = Position();
+  if (field_) {
+    try {
+      from = StrToInt(field_->Text());
+    } catch (const EConvertError&) {
+      // No number in the field: step from where the spinner stood.
+    }
+  }
+  const long long low = static_cast<long long>(minimum()), high = static_cast<long long>(maximum());
+  const long long to = std::clamp(from + delta, low, high);
+  value(static_cast<double>(to));
+  if (field_) field_->SetText(std::to_string(to));
+}
+
+int TUpDown::HalfUnderPointer() const {
+  if (!Fl::event_inside(this)) return 0;
+  return Fl::event_y() < y() + h() / 2 ? +1 : -1;
+}
+
+int TUpDown::handle(int event) {
+  switch (event) {
+    case FL_PUSH:
+      if (Fl::event_button() != FL_LEFT_MOUSE) return 0;
+      pressed_ = HalfUnderPointer();
+      if (!pressed_) return 0;
+      Step(pressed_);
+      Fl::add_timeout(RepeatDelay, Repeat, this);
+      redraw();
+      return 1;
+    case FL_DRAG:
+      return 1;
+    case FL_RELEASE:
+      Fl::remove_timeout(Repeat, this);
+      pressed_ = 0;
+      redraw();
+      return 1;
+    case FL_FOCUS:
+      return 0;
+    default:
+      return Fl_Valuator::handle(event);
+  }
+}
+
+void TUpDown::Repeat(void* data) {
+  auto* spinner = static_cast<TUpDown*>(data);
+  // Like a held key: repeats only while the pointer stays on the held arrow.
+  if (spinner->HalfUnderPointer() == spinner->pressed_) spinner->Step(spinner->pressed_);
+  Fl::repeat_timeout(RepeatInterval, Repeat, data);
+}
+
+void TUpDown::draw() {
+  const int upper_h = h() / 2;
+  const int lower_h = h() - upper_h;
+  draw_box(pressed_ == +1 ? FL_DOWN_BOX : FL_UP_BOX, x(), y(), w(), upper_h, color());
+  draw_box(pressed_ == -1 ? FL_DOWN_BOX : FL_UP_BOX, x(), y() + upper_h, w(), lower_h, color());
+
+  // Small black triangles, three rows tall, centred in each half.
+  fl_color(active_r() ? FL_FOREGROUND_COLOR : fl_inactive(FL_FOREGROUND_COLOR));
+  const int cx = x() + (w() - 1) / 2;
+  const int up_y = y() + (upper_h - 3) / 2;
+  const int down_y = y() + upper_h + (lower_h - 3) / 2;
+  for (int row = 0; row < 3; ++row) {
+    fl_xyline(cx - row, up_y + row, cx + row);
+    fl_xyline(cx - 2 + row, down_y + row, cx + 2 - row);
+  }
+}
