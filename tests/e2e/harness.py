@@ -104,14 +104,22 @@ class Program:
     def _find_window(self, name):
         if self.process.poll() is not None:
             raise RuntimeError("Project1 exited early with code %s" % self.process.returncode)
-        found = run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name", name,
+        found = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", name,
                     check=False).split()
         return found[0] if found else None
 
     def error_boxes(self):
         """Visible windows of this program titled with its application title."""
-        return run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^Project1$",
+        return run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^Project1$",
                    check=False).split()
+
+    def dismiss_box(self, box):
+        """Presses Return in a box, with the pointer over it (the keyboard follows the pointer)."""
+        info = run("xwininfo", "-id", box)
+        value = lambda key: int(info.split(key)[1].split()[0])
+        x, y = value("Absolute upper-left X:"), value("Absolute upper-left Y:")
+        w, h = value("Width:"), value("Height:")
+        run("xdotool", "mousemove", str(x + w // 2), str(y + h // 3), "key", "Return")
 
     # Input, in window coordinates.
     def click(self, x, y, button=1):

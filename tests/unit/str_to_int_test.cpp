@@ -14,6 +14,8 @@ struct Case {
   std::optional<std::int32_t> value;  // nothing: the conversion must fail
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << "'" << c.text << "'"; }
+
 class StrToIntTable : public testing::TestWithParam<Case> {};
 
 TEST_P(StrToIntTable, ConvertsOrRefuses) {

@@ -1,0 +1,154 @@
+"""The animation on the real window: lines drawn straight onto the surface,
+erased without traces, never over the controls, gone after a repaint."""
+
+import time
+import unittest
+
+from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_SIZE, ProgramTest, Screenshot, outside_controls, run,
+                     wait_until)
+
+
+def black_points(shot):
+    return {p for p in shot.window_points_of(BLACK) if outside_controls(p)}
+
+
+def components(points):
+    """The 8-connected groups of a set of points."""
+    left, groups = set(points), []
+    while left:
+        stack = [left.pop()]
+        group = set(stack)
+        while stack:
+            x, y = stack.pop()
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    q = (x + dx, y + dy)
+                    if q in left:
+                        left.remove(q)
+                        group.add(q)
+                        stack.append(q)
+        groups.append(group)
+    return groups
+
+
+def touches_a_cut(group):
+    """Whether a group reaches the window's edge or a control, where the figure is clipped."""
+    width, height = WINDOW_SIZE
+    for x, y in group:
+        if x <= 0 or y <= 0 or x >= width - 1 or y >= height - 1:
+            return True
+        for cx, cy, cw, ch in CONTROLS:
+            if cx - 1 <= x <= cx + cw and cy - 1 <= y <= cy + ch:
+                return True
+    return False
+
+
+class Animation(ProgramTest):
+    def set_count(self, n):
+        self.program.spin(n - 2)
+
+    def run_for(self, seconds):
+        self.program.start_stop()
+        time.sleep(seconds)
+        self.program.start_stop()
+        time.sleep(0.1)
+
+    def test_lines_appear_while_running_and_freeze_when_stopped(self):
+        self.assertEqual(black_points(Screenshot()), set())
+        self.program.start_stop()
+        self.assertTrue(wait_until(lambda: black_points(Screenshot()), timeout=2))
+        moving = [black_points(Screenshot()) for _ in range(3)]
+        self.assertNotEqual(moving[0], moving[2])
+        self.program.start_stop()
+        time.sleep(0.1)
+        first = Screenshot().window_region((0, 0) + WINDOW_SIZE)
+        time.sleep(0.5)
+        self.assertEqual(Screenshot().window_region((0, 0) + WINDOW_SIZE), first)
+
+    def test_ten_vertices_leave_exactly_one_outline(self):
+        self.set_count(10)
+        self.run_for(3)
+        points = black_points(Screenshot())
+        groups = sorted(components(points), key=len, reverse=True)
+        # A closed outline is one connected figure; the clip at the window's
+        # edge and at the controls may cut it, but nothing else stands apart.
+        strays = [g for g in groups[1:] if not touches_a_cut(g)]
+        self.assertEqual(strays, [], "%d pixels apart from the outline" % sum(map(len, strays)))
+        self.assertGreater(len(groups[0]), 100)
+
+    def test_two_vertices_draw_one_straight_segment(self):
+        self.run_for(0.5)
+        points = black_points(Screenshot())
+        self.assertTrue(points)
+        (x0, y0), (x1, y1) = min(points), max(points)
+        if abs(y1 - y0) > abs(x1 - x0):
+            (x0, y0), (x1, y1) = min(points, key=lambda p: p[1]), max(points, key=lambda p: p[1])
+        length = max(abs(x1 - x0), abs(y1 - y0))
+        for x, y in points:
+            # Distance from the line through both ends, in pixels.
+            distance = abs((x1 - x0) * (y0 - y) - (x0 - x) * (y1 - y0)) / max(1.0, ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5)
+            self.assertLess(distance, 1.0, (x, y))
+        self.assertEqual(len(components(points)), 1)
+        # One pixel a step along the major axis, two where the directions round apart.
+        self.assertGreaterEqual(len(points), length + 1)
+        self.assertLessEqual(len(points), 2 * (length + 1))
+
+    def test_controls_never_change_under_the_lines(self):
+        self.set_count(10)
+        self.program.start_stop()
+        time.sleep(0.2)
+        first = [Screenshot().window_region(rect) for rect in CONTROLS]
+        for _ in range(15):
+            time.sleep(0.2)
+            self.assertEqual([Screenshot().window_region(rect) for rect in CONTROLS], first)
+
+    def test_a_remap_clears_the_figure_and_a_running_tick_draws_it_again(self):
+        self.set_count(5)
+        self.run_for(0.5)
+        self.assertTrue(black_points(Screenshot()))
+        run("xdotool", "windowunmap", "--sync", self.program.window)
+        run("xdotool", "windowmap", "--sync", self.program.window)
+        self.assertTrue(wait_until(lambda: not black_points(Screenshot()), timeout=2))
+        time.sleep(0.3)
+        self.assertEqual(black_points(Screenshot()), set())
+        self.program.start_stop()
+        self.assertTrue(wait_until(lambda: black_points(Screenshot()), timeout=2))
+
+
+class CountErrors(ProgramTest):
+    def test_text_that_is_no_count_gives_one_box_and_the_field_can_be_mended(self):
+        for text in ["abc", "11"]:
+            with self.subTest(text=text):
+                self.program.replace_count(text)
+                self.program.start_stop()
+                boxes = wait_until(self.program.error_boxes, timeout=3)
+                self.assertEqual(len(boxes), 1)
+                time.sleep(0.5)  # a timer still running would stack more boxes by now
+                self.assertEqual(len(self.program.error_boxes()), 1)
+
+                self.program.dismiss_box(boxes[0])
+                self.assertTrue(wait_until(lambda: not self.program.error_boxes(), timeout=3))
+                time.sleep(0.3)
+                self.assertEqual(self.program.error_boxes(), [])
+
+        # Stopped again: the field takes typing, and "Старт" animates the mended count.
+        self.program.replace_count("4")
+        self.assertEqual(self.program.count_text(), "4")
+        self.program.start_stop()
+        self.assertTrue(wait_until(lambda: black_points(Screenshot()), timeout=2))
+        self.assertEqual(self.program.error_boxes(), [])
+
+    def test_box_blocks_the_main_window_until_dismissed(self):
+        self.program.replace_count("")
+        self.program.start_stop()
+        boxes = wait_until(self.program.error_boxes, timeout=3)
+        self.assertEqual(len(boxes), 1)
+        before = Screenshot().window_region(EDIT1)
+        self.program.click_control(BUTTON1)   # swallowed while the box is up
+        self.program.spin(+1)
+        self.assertEqual(len(self.program.error_boxes()), 1)
+        self.assertEqual(Screenshot().window_region(EDIT1), before)
+
+
+if __name__ == "__main__":
+    unittest.main()
