@@ -2,6 +2,8 @@
 // loop, and the one place where a handler's exception is caught and reported.
 #pragma once
 
+#include "toolkit/form_scaling.h"
+
 #include <FL/Fl_Window.H>
 
 #include <exception>
@@ -15,11 +17,13 @@ public:
   // image) every window of the application carries.
   void Initialize(const char* const* icon_xpm);
 
-  // Creates a form; the first one created becomes the main window, which
-  // the application owns until the end of Run.
+  // Creates a form, scaled from the resolution it was designed at to the
+  // desktop's; the first one created becomes the main window, which the
+  // application owns until the end of Run.
   template <class Form>
   void CreateForm(Form*& reference) {
     auto form = std::make_unique<Form>();
+    ScaleForm(*form, Form::PixelsPerInch, DesktopFontDpi(Form::PixelsPerInch));
     reference = form.get();
     if (!main_form_) main_form_ = std::move(form);
     else form.release()->hide();  // further forms are not part of this program

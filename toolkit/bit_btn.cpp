@@ -1,5 +1,7 @@
 #include "toolkit/bit_btn.h"
 
+#include "toolkit/form_scaling.h"
+
 TBitBtn::TBitBtn(int x, int y, int w, int h, const char* label) : Fl_Button(x, y, w, h, label) {}
 
 void TBitBtn::SetGlyph(const char* const* xpm_strip, int glyph_count) {
@@ -11,4 +13,16 @@ void TBitBtn::SetGlyph(const char* const* xpm_strip, int glyph_count) {
     disabled_ = std::make_unique<Fl_Pixmap>(disabled_data_->Data());
     deimage(disabled_.get());
   }
+}
+
+void TBitBtn::ScaleGlyph(int design_dpi, int dpi) {
+  // Scales the images as they are: call it once, on the design-size glyph.
+  const auto scaled = [&](std::unique_ptr<Fl_Image>& image) {
+    if (!image) return;
+    image.reset(image->copy(ScaleLength(image->w(), design_dpi, dpi), ScaleLength(image->h(), design_dpi, dpi)));
+  };
+  scaled(normal_);
+  scaled(disabled_);
+  image(normal_.get());
+  deimage(disabled_.get());
 }

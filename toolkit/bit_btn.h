@@ -15,8 +15,10 @@ public:
   TBitBtn(int x, int y, int w, int h, const char* label = nullptr);
 
   void SetGlyph(const char* const* xpm_strip, int glyph_count);
+  // Enlarges or shrinks the glyph by dpi / design_dpi.
+  void ScaleGlyph(int design_dpi, int dpi);
 
 private:
   std::unique_ptr<XpmGlyph> normal_data_, disabled_data_;
-  std::unique_ptr<Fl_Pixmap> normal_, disabled_;
+  std::unique_ptr<Fl_Image> normal_, disabled_;
 };

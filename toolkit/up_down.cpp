@@ -85,13 +85,15 @@ void TUpDown::draw() {
   draw_box(pressed_ == +1 ? FL_DOWN_BOX : FL_UP_BOX, x(), y(), w(), upper_h, color());
   draw_box(pressed_ == -1 ? FL_DOWN_BOX : FL_UP_BOX, x(), y() + upper_h, w(), lower_h, color());
 
-  // Small black triangles, three rows tall, centred in each half.
+  // Small black triangles centred in each half: three rows at the design
+  // size of 15 x 21, more on a larger spinner.
   fl_color(active_r() ? FL_FOREGROUND_COLOR : fl_inactive(FL_FOREGROUND_COLOR));
+  const int rows = std::max(3, h() / 7);
   const int cx = x() + (w() - 1) / 2;
-  const int up_y = y() + (upper_h - 3) / 2;
-  const int down_y = y() + upper_h + (lower_h - 3) / 2;
-  for (int row = 0; row < 3; ++row) {
+  const int up_y = y() + (upper_h - rows) / 2;
+  const int down_y = y() + upper_h + (lower_h - rows) / 2;
+  for (int row = 0; row < rows; ++row) {
     fl_xyline(cx - row, up_y + row, cx + row);
-    fl_xyline(cx - 2 + row, down_y + row, cx + 2 - row);
+    fl_xyline(cx - (rows - 1) + row, down_y + row, cx + (rows - 1) - row);
   }
 }

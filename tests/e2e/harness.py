@@ -44,11 +44,38 @@ def wait_until(condition, timeout=5.0, interval=0.02):
     return condition()
 
 
+class PrivateDisplay:
+    """An Xvfb server of a test's own, for what must not touch the shared one."""
+
+    def __init__(self, width=1280, height=1024):
+        number = 150
+        while os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
+            number += 1
+        self.name = ":%d" % number
+        self.server = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "%dx%dx24" % (width, height),
+                                        "-nolisten", "tcp", "-noreset"],
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.env = dict(os.environ, DISPLAY=self.name)
+        if not wait_until(lambda: os.path.exists("/tmp/.X11-unix/X%d" % number), timeout=10):
+            self.stop()
+            raise RuntimeError("Xvfb did not start")
+
+    def run(self, *args, input=None, check=True):
+        return subprocess.run(args, env=self.env, input=input, capture_output=True, check=check,
+                              timeout=30).stdout.decode(errors="replace")
+
+    def stop(self):
+        self.server.kill()
+        self.server.wait()
+
+
 class Screenshot:
     """Pixels of the whole screen, taken with xwd."""
 
-    def __init__(self):
-        data = subprocess.run(["xwd", "-root", "-silent"], check=True, capture_output=True, timeout=30).stdout
+    def __init__(self, display=None):
+        env = display.env if display else None
+        data = subprocess.run(["xwd", "-root", "-silent"], env=env, check=True, capture_output=True,
+                              timeout=30).stdout
         header = struct.unpack(">25I", data[:100])
         header_size, width, height = header[0], header[4], header[5]
         byte_order, bits_per_pixel, bytes_per_line = header[7], header[11], header[12]
@@ -168,10 +195,24 @@ class Program:
 
     def count_text(self):
         """The count field's text, copied out through the clipboard."""
-        own_clipboard(b"")
+        sentinel = "\x01not copied yet"
+        own_clipboard(sentinel.encode())
         self.click_control(EDIT1)
         self.press("ctrl+a", "ctrl+c")
-        return run("xclip", "-selection", "clipboard", "-o", check=False)
+        read = lambda: run("xclip", "-selection", "clipboard", "-o", check=False)
+        wait_until(lambda: read() != sentinel, timeout=5)
+        return read()
+
+    def field_is_enabled(self):
+        return Screenshot().window_pixel(EDIT1[0] + 40, EDIT1[1] + 10) == (255, 255, 255)
+
+    def ensure_stopped(self):
+        """Back to the stopped state with no box up, whatever the last step left."""
+        for box in self.error_boxes():
+            self.dismiss_box(box)
+        wait_until(lambda: not self.error_boxes(), timeout=3)
+        if not self.field_is_enabled():
+            self.start_stop()
 
     def send_close_request(self):
         run(SEND_CLOSE_REQUEST, self.window)

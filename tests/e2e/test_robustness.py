@@ -1,13 +1,12 @@
 """Nothing a user or the desktop does makes the program crash, hang, pile
 up boxes or grow."""
 
-import os
 import subprocess
 import tempfile
 import time
 import unittest
 
-from harness import EDIT1, PROGRAM, UPDOWN1, WINDOW_ORIGIN, ProgramTest, Screenshot, run, wait_until
+from harness import PROGRAM, UPDOWN1, WINDOW_ORIGIN, PrivateDisplay, ProgramTest, Screenshot, run, wait_until
 from test_animation import black_points
 
 
@@ -31,6 +30,7 @@ class HostileCounts(ProgramTest):
     def test_each_text_animates_or_gives_exactly_one_box(self):
         for text, valid in self.CASES:
             with self.subTest(text=text[:20]):
+                self.program.ensure_stopped()
                 # A paste into the field drops trailing blanks, so those are typed.
                 enter = self.program.replace_count if text.endswith(" ") else self.program.paste_count
                 enter(text)
@@ -55,9 +55,6 @@ class HostileCounts(ProgramTest):
 
 
 class FranticInput(ProgramTest):
-    def field_is_enabled(self):
-        return Screenshot().window_pixel(EDIT1[0] + 40, EDIT1[1] + 10) == (255, 255, 255)
-
     def is_moving(self):
         first = black_points(Screenshot())
         time.sleep(0.1)
@@ -67,11 +64,11 @@ class FranticInput(ProgramTest):
         x, y = WINDOW_ORIGIN[0] + 92, WINDOW_ORIGIN[1] + 12
         run("xdotool", "mousemove", str(x), str(y), "click", "--repeat", "100", "--delay", "8", "1")
         time.sleep(0.3)
-        self.assertTrue(self.field_is_enabled())
+        self.assertTrue(self.program.field_is_enabled())
         self.assertFalse(self.is_moving())
         run("xdotool", "click", "1")
         time.sleep(0.2)
-        self.assertFalse(self.field_is_enabled())
+        self.assertFalse(self.program.field_is_enabled())
         self.assertTrue(self.is_moving())
 
     def test_holding_the_spinner_while_running(self):
@@ -97,23 +94,16 @@ class FranticInput(ProgramTest):
 
 class LostServer(unittest.TestCase):
     def test_exits_with_one_line_when_the_x_server_goes_away(self):
-        display = 150
-        while os.path.exists("/tmp/.X11-unix/X%d" % display) or os.path.exists("/tmp/.X%d-lock" % display):
-            display += 1
-        server = subprocess.Popen(["Xvfb", ":%d" % display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(server.kill)
-        self.assertTrue(wait_until(lambda: os.path.exists("/tmp/.X11-unix/X%d" % display), timeout=10))
-        env = dict(os.environ, DISPLAY=":%d" % display)
+        display = PrivateDisplay()
+        self.addCleanup(display.stop)
         with tempfile.TemporaryFile() as stderr:
-            program = subprocess.Popen([PROGRAM], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                       stderr=stderr)
+            program = subprocess.Popen([PROGRAM], env=display.env, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=stderr)
             self.addCleanup(program.kill)
-            mapped = lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Form1$"], env=env,
-                                            capture_output=True, timeout=10).stdout.strip()
+            mapped = lambda: display.run("xdotool", "search", "--onlyvisible", "--name", "^Form1$",
+                                             check=False).strip()
             self.assertTrue(wait_until(mapped, timeout=10))
-            server.kill()
-            server.wait()
+            display.stop()
             code = program.wait(timeout=5)
             stderr.seek(0)
             lines = stderr.read().decode(errors="replace").splitlines()

@@ -93,13 +93,10 @@ class CountField(ProgramTest):
 
 
 class StartStop(ProgramTest):
-    def field_background(self):
-        return Screenshot().window_pixel(EDIT1[0] + 40, EDIT1[1] + 10)
-
     def test_toggle_greys_the_field_while_the_spinner_keeps_working(self):
-        self.assertEqual(self.field_background(), (255, 255, 255))
+        self.assertTrue(self.program.field_is_enabled())
         self.program.start_stop()
-        self.assertNotEqual(self.field_background(), (255, 255, 255))
+        self.assertFalse(self.program.field_is_enabled())
         caption = (BUTTON1[0] + 4, BUTTON1[1] + 4, BUTTON1[2] - 8, BUTTON1[3] - 8)  # inside the focus box
         caption_running = Screenshot().window_region(caption)
 
@@ -108,7 +105,7 @@ class StartStop(ProgramTest):
         self.program.type_text("9")
         self.program.spin(+2)
         self.program.start_stop()
-        self.assertEqual(self.field_background(), (255, 255, 255))
+        self.assertTrue(self.program.field_is_enabled())
         self.assertEqual(self.program.count_text(), "4")
 
         # The caption never changes.

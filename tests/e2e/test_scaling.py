@@ -1,0 +1,67 @@
+"""The window follows the desktop's font resolution (Xft.dpi): designed at
+96 pixels per inch, it scales by dpi / 96, and not at all without a setting."""
+
+import subprocess
+import time
+import unittest
+
+from harness import BITBTN1, BUTTON1, EDIT1, PROGRAM, WINDOW_ORIGIN, PrivateDisplay, Screenshot, wait_until
+
+
+def scaled(length, dpi):
+    return (length * dpi + 48) // 96
+
+
+class Scaling(unittest.TestCase):
+    def start(self, dpi):
+        display = PrivateDisplay(2000, 1400)
+        self.addCleanup(display.stop)
+        if dpi is not None:
+            display.run("xrdb", "-merge", "-nocpp", input=b"Xft.dpi: %d\n" % dpi)
+        program = subprocess.Popen([PROGRAM], env=display.env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(program.kill)
+        window = wait_until(lambda: display.run("xdotool", "search", "--onlyvisible", "--name", "^Form1$",
+                                                check=False).split(), timeout=10)
+        self.assertTrue(window)
+        time.sleep(0.5)
+        return display, window[0]
+
+    def geometry(self, display, window):
+        info = display.run("xwininfo", "-id", window)
+        value = lambda key: int(info.split(key)[1].split()[0])
+        return (value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"),
+                value("Height:"))
+
+    def dark_rows(self, shot, rect, dpi):
+        """The rows of a control's rectangle (scaled) that hold dark caption pixels."""
+        x0, y0, w, h = (scaled(v, dpi) for v in rect)
+        return [y for y in range(y0 + 3, y0 + h - 3)
+                if any(max(shot.window_pixel(x, y)) < 96 for x in range(x0 + 4, x0 + w - 4))]
+
+    def test_window_controls_fonts_and_glyph_scale_with_the_setting(self):
+        caption_height = {}
+        for dpi, effective in [(None, 96), (96, 96), (144, 144), (192, 192)]:
+            with self.subTest(dpi=dpi):
+                display, window = self.start(dpi)
+                self.assertEqual(self.geometry(display, window),
+                                 WINDOW_ORIGIN + (scaled(688, effective), scaled(453, effective)))
+                shot = Screenshot(display)
+                # The count field's white inside reaches its scaled right edge, no further.
+                right = scaled(EDIT1[0] + EDIT1[2], effective)
+                self.assertEqual(shot.window_pixel(right - 4, scaled(10, effective)), (255, 255, 255))
+                self.assertNotEqual(shot.window_pixel(right + 2, scaled(10, effective)), (255, 255, 255))
+                # The cross sits in the middle of the scaled close button.
+                middle = scaled(BITBTN1[0], effective) + scaled(BITBTN1[2], effective) // 2
+                self.assertEqual(shot.window_pixel(middle, scaled(12, effective)), (255, 0, 0))
+                rows = self.dark_rows(shot, BUTTON1, effective)
+                self.assertTrue(rows)
+                caption_height[effective] = rows[-1] - rows[0] + 1
+                display.stop()
+        # The caption's font grows with the resolution.
+        self.assertLess(caption_height[96], caption_height[144])
+        self.assertLess(caption_height[144], caption_height[192])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,33 @@
+#include "toolkit/form_scaling.h"
+
+#include "runtime/xft_dpi.h"
+#include "toolkit/bit_btn.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Input_.H>
+#include <FL/x.H>
+
+int DesktopFontDpi(int design_dpi) {
+  fl_open_display();
+  const char* resources = XResourceManagerString(fl_display);
+  return XftDpiFromResources(resources ? resources : "").value_or(design_dpi);
+}
+
+int ScaleLength(int design, int design_dpi, int dpi) {
+  return static_cast<int>((static_cast<long long>(design) * dpi + design_dpi / 2) / design_dpi);
+}
+
+void ScaleForm(Fl_Window& form, int design_dpi, int dpi) {
+  if (dpi == design_dpi) return;
+  const auto scale = [&](int length) { return ScaleLength(length, design_dpi, dpi); };
+
+  for (int i = 0; i < form.children(); ++i) {
+    Fl_Widget* control = form.child(i);
+    control->resize(scale(control->x()), scale(control->y()), scale(control->w()), scale(control->h()));
+    control->labelsize(scale(control->labelsize()));
+    if (auto* text = dynamic_cast<Fl_Input_*>(control)) text->textsize(scale(text->textsize()));
+    if (auto* button = dynamic_cast<TBitBtn*>(control)) button->ScaleGlyph(design_dpi, dpi);
+  }
+  // Fl_Widget's own resize: a group's would stretch the children once more.
+  form.Fl_Widget::resize(form.x(), form.y(), scale(form.w()), scale(form.h()));
+}

@@ -1,0 +1,15 @@
+// Scales a form designed at one resolution to the desktop's, as the form's
+// design metrics ask: its size, every control's position and size, their
+// fonts and glyphs. The window's position stays where the form puts it.
+#pragma once
+
+#include <FL/Fl_Window.H>
+
+// The desktop's font resolution (the X resource Xft.dpi); design_dpi when
+// the desktop sets none. Opens the display.
+int DesktopFontDpi(int design_dpi);
+
+void ScaleForm(Fl_Window& form, int design_dpi, int dpi);
+
+// design * dpi / design_dpi, rounded half up.
+int ScaleLength(int design, int design_dpi, int dpi);
