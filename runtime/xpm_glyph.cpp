@@ -1,14 +1,14 @@
 #include "runtime/xpm_glyph.h"
 
-#include <cstdio>
+#include "runtime/xpm_image.h"
+
 #include <stdexcept>
 
 XpmGlyph::XpmGlyph(const char* const* strip, int glyph_count, int index) {
-  int strip_width = 0, colors = 0, chars_per_pixel = 0;
-  if (std::sscanf(strip[0], "%d %d %d %d", &strip_width, &height_, &colors, &chars_per_pixel) != 4 ||
-      glyph_count < 1 || index < 0 || index >= glyph_count || height_ < 1 || chars_per_pixel < 1)
-    throw std::invalid_argument("malformed glyph strip");
+  const auto [strip_width, height, colors, chars_per_pixel] = ParseXpmHeader(strip[0]);
+  if (glyph_count < 1 || index < 0 || index >= glyph_count) throw std::invalid_argument("no such glyph");
   width_ = strip_width / glyph_count;
+  height_ = height;
 
   const char* const* color_lines = strip + 1;
   const char* const* rows = color_lines + colors;

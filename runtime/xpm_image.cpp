@@ -7,20 +7,26 @@
 #include <stdexcept>
 #include <string>
 
-RgbaImage DecodeXpm(const char* const* xpm) {
-  RgbaImage image;
-  int colors = 0, chars_per_pixel = 0;
-  if (std::sscanf(xpm[0], "%d %d %d %d", &image.width, &image.height, &colors, &chars_per_pixel) != 4 ||
-      image.width < 1 || image.height < 1 || chars_per_pixel < 1)
+XpmHeader ParseXpmHeader(const char* first_line) {
+  XpmHeader header;
+  if (std::sscanf(first_line, "%d %d %d %d", &header.width, &header.height, &header.colors,
+                  &header.chars_per_pixel) != 4 ||
+      header.width < 1 || header.height < 1 || header.colors < 1 || header.chars_per_pixel < 1)
     throw std::invalid_argument("malformed XPM header");
+  return header;
+}
+
+RgbaImage DecodeXpm(const char* const* xpm) {
+  const auto [width, height, colors, chars_per_pixel] = ParseXpmHeader(xpm[0]);
+  RgbaImage image{width, height, {}};
 
   std::map<std::string, std::array<std::uint8_t, 4>> palette;
   for (int c = 0; c < colors; ++c) {
     const std::string line = xpm[1 + c];
     const std::string key = line.substr(0, static_cast<std::size_t>(chars_per_pixel));
-    const auto spec = line.find(" c ", static_cast<std::size_t>(chars_per_pixel));
-    if (spec == std::string::npos) throw std::invalid_argument("XPM colour without a c key");
-    const std::string value = line.substr(spec + 3);
+    const auto key_end = line.find(" c ", static_cast<std::size_t>(chars_per_pixel));
+    if (key_end == std::string::npos) throw std::invalid_argument("XPM colour without a c key");
+    const std::string value = line.substr(key_end + 3);
     unsigned r = 0, g = 0, b = 0;
     if (value == "None") palette[key] = {0, 0, 0, 0};
     else if (std::sscanf(value.c_str(), "#%2x%2x%2x", &r, &g, &b) == 3)

@@ -3,6 +3,17 @@
 #include <cstdint>
 #include <vector>
 
+// The first string of XPM data: "width height colours chars-per-pixel".
+// Throws std::invalid_argument when it is malformed.
+struct XpmHeader {
+  int width = 0;
+  int height = 0;
+  int colors = 0;
+  int chars_per_pixel = 0;
+};
+
+XpmHeader ParseXpmHeader(const char* first_line);
+
 // An XPM image decoded to RGBA pixels, row by row. Colours may be given as
 // "#RRGGBB" or "None" (transparent); throws std::invalid_argument otherwise.
 struct RgbaImage {

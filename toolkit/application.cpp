@@ -2,7 +2,6 @@
 
 #include "runtime/application_title.h"
 #include "runtime/exception_report_text.h"
-#include "runtime/exceptions.h"
 #include "toolkit/error_box.h"
 
 #include <FL/Fl.H>
@@ -44,14 +43,5 @@ void TApplication::Run() {
 }
 
 void TApplication::HandleException(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const EAbort&) {
-  } catch (const Exception& e) {
-    ShowErrorBox(title_, ExceptionReportText(e.Message()));
-  } catch (const std::exception& e) {
-    ShowErrorBox(title_, ExceptionReportText(e.what()));
-  } catch (...) {
-    ShowErrorBox(title_, "Unknown error.");
-  }
+  if (const auto text = ExceptionReport(error)) ShowErrorBox(title_, *text);
 }

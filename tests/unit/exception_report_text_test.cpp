@@ -1,5 +1,7 @@
 #include "runtime/exception_report_text.h"
 
+#include "runtime/exceptions.h"
+
 #include <gtest/gtest.h>
 
 TEST(ExceptionReportText, AddsFullStopOnlyAfterCharactersThatSortAfterIt) {
@@ -18,4 +20,13 @@ TEST(ExceptionReportText, AddsFullStopOnlyAfterCharactersThatSortAfterIt) {
       {"Кириллица", "Кириллица."},
   };
   for (const auto& c : cases) EXPECT_EQ(ExceptionReportText(c.message), c.shown) << c.message;
+}
+
+TEST(ExceptionReport, DropsTheSilentAbortAndShowsEveryOtherError) {
+  const auto report = [](auto error) { return ExceptionReport(std::make_exception_ptr(error)); };
+  EXPECT_EQ(report(EAbort("never shown")), std::nullopt);
+  EXPECT_EQ(report(EConvertError("'x' is not a valid integer value")), "'x' is not a valid integer value.");
+  EXPECT_EQ(report(EOutOfResources("Not enough timers available")), "Not enough timers available.");
+  EXPECT_EQ(report(std::runtime_error("out of memory")), "out of memory.");
+  EXPECT_EQ(report(42), "Unknown error.");
 }
