@@ -10,6 +10,7 @@ import unittest
 
 PROGRAM = os.environ.get("PROJECT1", "Project1")
 SEND_CLOSE_REQUEST = os.environ.get("SEND_CLOSE_REQUEST", "send_close_request")
+REFERENCE_LINES = os.environ.get("REFERENCE_LINES", "reference_lines")
 
 WINDOW_ORIGIN = (275, 172)
 WINDOW_SIZE = (688, 453)
@@ -106,6 +107,13 @@ class Screenshot:
         x0, y0, w, h = rect or (0, 0) + WINDOW_SIZE
         return {(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)
                 if self.window_pixel(x, y) == colour}
+
+
+def reference_lines(*segments):
+    """The points the X server covers for these segments ((x0, y0), (x1, y1)), drawn as the program draws."""
+    args = [str(v) for segment in segments for point in segment for v in point]
+    out = run(REFERENCE_LINES, str(WINDOW_SIZE[0]), str(WINDOW_SIZE[1]), *args)
+    return {tuple(map(int, line.split())) for line in out.splitlines()}
 
 
 def outside_controls(point):

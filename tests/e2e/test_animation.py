@@ -4,8 +4,8 @@ erased without traces, never over the controls, gone after a repaint."""
 import time
 import unittest
 
-from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_SIZE, ProgramTest, Screenshot, outside_controls, run,
-                     wait_until)
+from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_SIZE, ProgramTest, Screenshot, outside_controls,
+                     reference_lines, run, wait_until)
 
 
 def black_points(shot):
@@ -76,22 +76,23 @@ class Animation(ProgramTest):
         self.assertEqual(strays, [], "%d pixels apart from the outline" % sum(map(len, strays)))
         self.assertGreater(len(groups[0]), 100)
 
-    def test_two_vertices_draw_one_straight_segment(self):
-        self.run_for(0.5)
-        points = black_points(Screenshot())
-        self.assertTrue(points)
-        (x0, y0), (x1, y1) = min(points), max(points)
-        if abs(y1 - y0) > abs(x1 - x0):
-            (x0, y0), (x1, y1) = min(points, key=lambda p: p[1]), max(points, key=lambda p: p[1])
-        length = max(abs(x1 - x0), abs(y1 - y0))
-        for x, y in points:
-            # Distance from the line through both ends, in pixels.
-            distance = abs((x1 - x0) * (y0 - y) - (x0 - x) * (y1 - y0)) / max(1.0, ((x1 - x0) ** 2 + (y1 - y0) ** 2) ** 0.5)
-            self.assertLess(distance, 1.0, (x, y))
-        self.assertEqual(len(components(points)), 1)
-        # One pixel a step along the major axis, two where the directions round apart.
-        self.assertGreaterEqual(len(points), length + 1)
-        self.assertLessEqual(len(points), 2 * (length + 1))
+    def test_two_vertices_draw_one_segment_pixel_for_pixel(self):
+        # Two vertices: the edge 0->1 and the closing edge 1->0, the same
+        # segment both ways. Its ends are its outermost pixels along the major
+        # axis; the window must hold exactly what the X server draws for those
+        # two lines, nothing more (no stray pixel, no width, no smoothing).
+        for attempt in range(6):
+            self.run_for(0.1 if attempt == 0 else 0.3)
+            points = black_points(Screenshot())
+            self.assertTrue(points)
+            xs, ys = [p[0] for p in points], [p[1] for p in points]
+            axis = 0 if max(xs) - min(xs) >= max(ys) - min(ys) else 1
+            a, b = min(points, key=lambda p: p[axis]), max(points, key=lambda p: p[axis])
+            if touches_a_cut({a}) or touches_a_cut({b}):
+                continue  # an end clipped at the window's edge or a control: look at the next frame
+            self.assertEqual(points, reference_lines((a, b), (b, a)))
+            return
+        self.skipTest("the segment touched an edge in every frame looked at")
 
     def test_controls_never_change_under_the_lines(self):
         self.set_count(10)
