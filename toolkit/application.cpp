@@ -35,11 +35,12 @@ void TApplication::Initialize(const char* const* icon_xpm) {
 }
 
 void TApplication::Run() {
-  if (!main_form_) return;
-  main_form_->show();
-  main_form_->take_focus();  // the first control in tab order gets the keyboard
-  while (main_form_->shown()) Fl::wait();
-  main_form_.reset();
+  if (forms_.empty()) return;
+  Fl_Window& main_form = *forms_.front();
+  main_form.show();
+  main_form.take_focus();  // the first control in tab order gets the keyboard
+  while (main_form.shown()) Fl::wait();
+  forms_.clear();  // the forms go, and their controls with them
 }
 
 void TApplication::HandleException(std::exception_ptr error) {

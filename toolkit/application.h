@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TApplication {
 public:
@@ -19,14 +20,13 @@ public:
 
   // Creates a form, scaled from the resolution it was designed at to the
   // desktop's; the first one created becomes the main window, which the
-  // application owns until the end of Run.
+  // application owns, with every other form, until the end of Run.
   template <class Form>
   void CreateForm(Form*& reference) {
     auto form = std::make_unique<Form>();
     ScaleForm(*form, Form::PixelsPerInch, DesktopFontDpi(Form::PixelsPerInch));
     reference = form.get();
-    if (!main_form_) main_form_ = std::move(form);
-    else form.release()->hide();  // further forms are not part of this program
+    forms_.push_back(std::move(form));
   }
 
   // Shows the main window and dispatches events until it is closed.
@@ -40,7 +40,7 @@ public:
 
 private:
   std::string title_;
-  std::unique_ptr<Fl_Window> main_form_;
+  std::vector<std::unique_ptr<Fl_Window>> forms_;  // the first is the main window
 };
 
 extern TApplication* Application;
