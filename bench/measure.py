@@ -14,6 +14,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from harness import PrivateDisplay  # noqa: E402
+
 BUILD = os.path.abspath(sys.argv[1])
 SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
 ROUNDS = 3
@@ -30,19 +33,6 @@ def status_kib(pid, key):
         if line.startswith(key + ":"):
             return int(line.split()[1])
     return 0
-
-
-def start_display():
-    number = 180
-    while os.path.exists("/tmp/.X11-unix/X%d" % number):
-        number += 1
-    server = subprocess.Popen(["Xvfb", ":%d" % number, "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                               "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(200):
-        if os.path.exists("/tmp/.X11-unix/X%d" % number):
-            break
-        time.sleep(0.05)
-    return server, dict(os.environ, DISPLAY=":%d" % number)
 
 
 def measure(env, name, command, start_animation):
@@ -82,7 +72,8 @@ def start_project1(env):
 
 
 def main():
-    server, env = start_display()
+    display = PrivateDisplay()
+    env = display.env
     rounds = {"Project1": [], "raw": []}
     try:
         for _ in range(ROUNDS):
@@ -91,7 +82,7 @@ def main():
             rounds["raw"].append(measure(env, "raw_xlib_polygon", [os.path.join(TOOLS, "raw_xlib_polygon")],
                                          lambda env: None))
     finally:
-        server.kill()
+        display.stop()
     median = lambda runs: {key: statistics.median(run[key] for run in runs) for key in runs[0]}
     project1, raw = median(rounds["Project1"]), median(rounds["raw"])
 

@@ -47,7 +47,10 @@ TWindowCanvas::~TWindowCanvas() = default;
 
 TWindowCanvas::XTarget* TWindowCanvas::Target() {
   const Window current = window_->shown() ? fl_xid(window_) : 0;
-  if (!current) return nullptr;
+  if (!current) {
+    target_.reset();
+    return nullptr;
+  }
   if (!target_ || target_->drawable != current) target_ = std::make_unique<XTarget>(window_, current);
   return target_.get();
 }
@@ -63,7 +66,9 @@ void TWindowCanvas::MoveTo(int x, int y) {
 }
 
 void TWindowCanvas::LineTo(int x, int y) {
-  if (XTarget* target = Target()) XDrawLine(fl_display, target->drawable, target->gc, pen_x_, pen_y_, x, y);
+  // Every outline starts by setting the pen, which makes sure of the target;
+  // the lines that follow need not ask again.
+  if (target_) XDrawLine(fl_display, target_->drawable, target_->gc, pen_x_, pen_y_, x, y);
   pen_x_ = x;
   pen_y_ = y;
 }

@@ -102,11 +102,10 @@ class Screenshot:
         x0, y0, w, h = rect
         return [[self.window_pixel(x, y) for x in range(x0, x0 + w)] for y in range(y0, y0 + h)]
 
-    def window_points_of(self, colour, rect=None):
-        """Every window point of the given colour inside rect (the whole window by default)."""
-        x0, y0, w, h = rect or (0, 0) + WINDOW_SIZE
-        return {(x, y) for y in range(y0, y0 + h) for x in range(x0, x0 + w)
-                if self.window_pixel(x, y) == colour}
+    def window_points_of(self, colour):
+        """Every point of the window in the given colour."""
+        width, height = WINDOW_SIZE
+        return {(x, y) for y in range(height) for x in range(width) if self.window_pixel(x, y) == colour}
 
 
 def reference_lines(*segments):
@@ -157,8 +156,8 @@ class Program:
         run("xdotool", "mousemove", str(x + w // 2), str(y + h // 3), "key", "Return")
 
     # Input, in window coordinates.
-    def click(self, x, y, button=1):
-        run("xdotool", "mousemove", str(WINDOW_ORIGIN[0] + x), str(WINDOW_ORIGIN[1] + y), "click", str(button))
+    def click(self, x, y):
+        run("xdotool", "mousemove", str(WINDOW_ORIGIN[0] + x), str(WINDOW_ORIGIN[1] + y), "click", "1")
         time.sleep(0.05)
 
     def click_control(self, rect, dx=None, dy=None):
