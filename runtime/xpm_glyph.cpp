@@ -1,8 +1,28 @@
 #include "runtime/xpm_glyph.h"
 
-#include "runtime/xpm_image.h"
-
+#include <cstdio>
 #include <stdexcept>
+
+namespace {
+
+struct XpmHeader {
+  int width = 0;
+  int height = 0;
+  int colors = 0;
+  int chars_per_pixel = 0;
+};
+
+// The first string of XPM data: "width height colours chars-per-pixel".
+XpmHeader ParseXpmHeader(const char* first_line) {
+  XpmHeader header;
+  if (std::sscanf(first_line, "%d %d %d %d", &header.width, &header.height, &header.colors,
+                  &header.chars_per_pixel) != 4 ||
+      header.width < 1 || header.height < 1 || header.colors < 1 || header.chars_per_pixel < 1)
+    throw std::invalid_argument("malformed XPM header");
+  return header;
+}
+
+}  // namespace
 
 XpmGlyph::XpmGlyph(const char* const* strip, int glyph_count, int index) {
   const auto [strip_width, height, colors, chars_per_pixel] = ParseXpmHeader(strip[0]);

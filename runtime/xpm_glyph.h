@@ -8,7 +8,11 @@
 class XpmGlyph {
 public:
   // strip: XPM data holding glyph_count images side by side; index: which one.
+  // Throws std::invalid_argument for a malformed strip or a glyph it lacks.
   XpmGlyph(const char* const* strip, int glyph_count, int index);
+  // Data() points into this object's own lines: a copy would point into the original's.
+  XpmGlyph(const XpmGlyph&) = delete;
+  XpmGlyph& operator=(const XpmGlyph&) = delete;
 
   // XPM data of the one glyph; valid while this object lives.
   const char* const* Data() const { return pointers_.data(); }

@@ -1,10 +1,10 @@
 #include "runtime/xpm_glyph.h"
-#include "runtime/xpm_image.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -38,28 +38,8 @@ TEST(XpmGlyph, RefusesAMalformedStrip) {
   EXPECT_THROW(XpmGlyph(strip, 2, 2), std::invalid_argument);
 }
 
-TEST(DecodeXpm, GivesRgbaWithNoneTransparent) {
-  const char* const xpm[] = {"2 1 2 1", ". c None", "k c #102030", ".k"};
-  const RgbaImage image = DecodeXpm(xpm);
-  EXPECT_EQ(image.width, 2);
-  EXPECT_EQ(image.height, 1);
-  EXPECT_EQ(image.pixels, (std::vector<std::uint8_t>{0, 0, 0, 0, 0x10, 0x20, 0x30, 255}));
-}
-
-TEST(DecodeXpm, RefusesUnknownColoursAndPixels) {
-  const char* const named[] = {"1 1 1 1", "k c black", "k"};
-  EXPECT_THROW(DecodeXpm(named), std::invalid_argument);
-  const char* const stray[] = {"1 1 1 1", "k c #000000", "z"};
-  EXPECT_THROW(DecodeXpm(stray), std::invalid_argument);
-}
-
-TEST(ScaleUp, RepeatsEveryPixel) {
-  const char* const xpm[] = {"2 1 2 1", "a c #010101", "b c #020202", "ab"};
-  const RgbaImage image = ScaleUp(DecodeXpm(xpm), 2);
-  ASSERT_EQ(image.width, 4);
-  ASSERT_EQ(image.height, 2);
-  for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(image.pixels[(y * 4 + x) * 4], x < 2 ? 1 : 2) << x << "," << y;
-}
+// Data() points into the glyph's own lines, so a copy would dangle once the
+// original goes.
+static_assert(!std::is_copy_constructible_v<XpmGlyph> && !std::is_copy_assignable_v<XpmGlyph>);
 
 }  // namespace

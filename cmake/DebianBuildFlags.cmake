@@ -1,0 +1,26 @@
+# Debian's hardening flags (stack protector, fortified libc calls, read-only
+# relocations bound at start-up), as dpkg-buildflags gives them to every
+# package build. Off for sanitizer, fuzzer and cross builds, which bring
+# flags of their own.
+find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+set(hardening_default OFF)
+if(DPKG_BUILDFLAGS AND NOT PROJECT1_SANITIZE AND NOT PROJECT1_FUZZ AND NOT CMAKE_CROSSCOMPILING)
+  set(hardening_default ON)
+endif()
+option(PROJECT1_DEBIAN_BUILDFLAGS "Build with the flags of dpkg-buildflags (hardening=+all)" ${hardening_default})
+
+if(PROJECT1_DEBIAN_BUILDFLAGS)
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${DPKG_BUILDFLAGS} --get ${kind}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE
+      COMMAND_ERROR_IS_FATAL ANY)
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    if(kind STREQUAL LDFLAGS)
+      add_link_options(${flags})
+    else()
+      add_compile_options(${flags})
+    endif()
+  endforeach()
+endif()
