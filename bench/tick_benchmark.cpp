@@ -4,7 +4,7 @@
 // that waits for the server to draw).
 #include "polygon/animation_tick.h"
 #include "polygon/polygon_model.h"
-#include "toolkit/window_canvas.h"
+#include "platform/x11/window_canvas.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>

@@ -3,7 +3,7 @@
 // colour of the strip's bottom-left pixel is transparent.
 #pragma once
 
-#include "runtime/xpm_glyph.h"
+#include "platform/x11/xpm_glyph.h"
 
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Pixmap.H>

@@ -1,4 +1,4 @@
-#include "toolkit/window_canvas.h"
+#include "platform/x11/window_canvas.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>

@@ -1,4 +1,4 @@
-#include "toolkit/edit.h"
+#include "platform/x11/edit.h"
 
 #include <FL/Fl.H>
 

@@ -1,8 +1,8 @@
-#include "toolkit/application.h"
+#include "platform/x11/application.h"
 
 #include "runtime/application_title.h"
 #include "runtime/exception_report_text.h"
-#include "toolkit/error_box.h"
+#include "platform/x11/error_box.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Pixmap.H>

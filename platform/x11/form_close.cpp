@@ -1,4 +1,4 @@
-#include "toolkit/form_close.h"
+#include "platform/x11/form_close.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Widget.H>

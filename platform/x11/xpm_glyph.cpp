@@ -1,4 +1,4 @@
-#include "runtime/xpm_glyph.h"
+#include "platform/x11/xpm_glyph.h"
 
 #include <cstdio>
 #include <stdexcept>

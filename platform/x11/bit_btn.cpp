@@ -1,6 +1,6 @@
-#include "toolkit/bit_btn.h"
+#include "platform/x11/bit_btn.h"
 
-#include "toolkit/form_scaling.h"
+#include "platform/x11/form_scaling.h"
 
 TBitBtn::TBitBtn(int x, int y, int w, int h, const char* label) : Fl_Button(x, y, w, h, label) {}
 

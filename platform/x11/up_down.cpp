@@ -1,8 +1,8 @@
-#include "toolkit/up_down.h"
+#include "platform/x11/up_down.h"
 
 #include "runtime/exceptions.h"
 #include "runtime/str_to_int.h"
-#include "toolkit/edit.h"
+#include "platform/x11/edit.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>

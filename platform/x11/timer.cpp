@@ -1,6 +1,6 @@
-#include "toolkit/timer.h"
+#include "platform/x11/timer.h"
 
-#include "toolkit/application.h"
+#include "platform/x11/application.h"
 
 #include <FL/Fl.H>
 

@@ -1,7 +1,7 @@
-#include "toolkit/form_scaling.h"
+#include "platform/x11/form_scaling.h"
 
 #include "runtime/xft_dpi.h"
-#include "toolkit/bit_btn.h"
+#include "platform/x11/bit_btn.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Input_.H>

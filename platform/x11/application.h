@@ -2,7 +2,7 @@
 // loop, and the one place where a handler's exception is caught and reported.
 #pragma once
 
-#include "toolkit/form_scaling.h"
+#include "platform/x11/form_scaling.h"
 
 #include <FL/Fl_Window.H>
 
