@@ -77,7 +77,7 @@ def main():
     rounds = {"Project1": [], "raw": []}
     try:
         for _ in range(ROUNDS):
-            rounds["Project1"].append(measure(env, "Form1", [os.path.join(BUILD, "app", "Project1")],
+            rounds["Project1"].append(measure(env, "Project1", [os.path.join(BUILD, "app", "Project1")],
                                               start_project1))
             rounds["raw"].append(measure(env, "raw_xlib_polygon", [os.path.join(TOOLS, "raw_xlib_polygon")],
                                          lambda env: None))

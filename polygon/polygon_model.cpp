@@ -19,8 +19,10 @@ void SeedPolygon() {
 
 void AdvancePolygon(int n, std::int32_t width, std::int32_t height) {
   for (int k = 0; k < n; ++k) {
-    if (VertexX[k] >= width || VertexX[k] <= 0) StepX[k] = -StepX[k];
-    if (VertexY[k] >= height || VertexY[k] <= 0) StepY[k] = -StepY[k];
+    // Only a step that leads further out turns: a vertex left outside by a
+    // window that shrank walks back in instead of swinging in place.
+    if ((VertexX[k] >= width && StepX[k] > 0) || (VertexX[k] <= 0 && StepX[k] < 0)) StepX[k] = -StepX[k];
+    if ((VertexY[k] >= height && StepY[k] > 0) || (VertexY[k] <= 0 && StepY[k] < 0)) StepY[k] = -StepY[k];
     VertexX[k] += StepX[k];
     VertexY[k] += StepY[k];
   }

@@ -25,8 +25,8 @@ extern std::array<std::int32_t, MaxVertices> StepX;
 void SeedPolygon();
 
 // Moves vertices 0..n-1 one step. A vertex on or beyond an edge (0, width,
-// height) turns back before it moves; positions are never clamped. The
-// caller keeps n within 1..MaxVertices.
+// height) and moving outward turns back before it moves; positions are never
+// clamped. The caller keeps n within 1..MaxVertices.
 void AdvancePolygon(int n, std::int32_t width, std::int32_t height);
 
 Point CurrentPosition(int k);

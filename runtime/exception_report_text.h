@@ -9,6 +9,12 @@
 // not after "." itself or ")").
 std::string ExceptionReportText(const std::string& message);
 
+// Control characters in caret notation ("^@" for NUL, "^?" for DEL), so that
+// a message box neither stops at a NUL nor hides what the user typed. Line
+// breaks and tabs stay as they are.
+std::string ShowControlCharacters(const std::string& text);
+
 // What the report shows for an error that escaped a handler: nothing for a
-// silent abort (EAbort), otherwise its message with the full-stop rule.
+// silent abort (EAbort), otherwise its message with the full-stop rule and
+// its control characters made visible.
 std::optional<std::string> ExceptionReport(std::exception_ptr error);

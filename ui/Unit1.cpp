@@ -33,7 +33,7 @@ void TForm1::Button1Click(Fl_Widget*) {
 void TForm1::Timer1Timer(TTimer*) {
   FormVertexCount count(*this);
   try {
-    RunAnimationTick(Canvas, count, w(), h());
+    RunAnimationTick(Canvas, count, Width(), Height());
   } catch (...) {
     // Back to the stopped state before the report shows the error, so that
     // one bad count gives one box and the user can mend it.
@@ -44,7 +44,7 @@ void TForm1::Timer1Timer(TTimer*) {
 }
 
 void TForm1::BitBtn1Click(Fl_Widget*) {
-  hide();  // closing the main window ends the application
+  Close();  // closing the main window ends the application
 }
 
 // Throws EConvertError when the field holds no count from 2 to 10.

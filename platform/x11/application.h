@@ -36,9 +36,15 @@ public:
   // shown in a modal error box titled with the application's title.
   void HandleException(std::exception_ptr error);
 
+  // For an error that ends the start-up: one line on stderr, the report box
+  // when a display can be opened, and the exit code to end with.
+  int ReportStartupFailure(std::exception_ptr error);
+
   const std::string& Title() const { return title_; }
 
 private:
+  Fl_Window* MainWindowOnScreen() const;  // null before it is shown and after it closes
+
   std::string title_;
   std::vector<std::unique_ptr<Fl_Window>> forms_;  // the first is the main window
 };

@@ -11,7 +11,8 @@ class TEdit : public Fl_Input {
 public:
   TEdit(int x, int y, int w, int h, const char* label = nullptr);
 
-  std::string Text() const { return value(); }
+  // The whole text, also past a NUL that a paste may have brought in.
+  std::string Text() const { return std::string(value(), static_cast<std::size_t>(size())); }
   void SetText(const std::string& text) { value(text.c_str()); }
   bool Enabled() const { return active(); }
   void SetEnabled(bool enabled);

@@ -55,7 +55,7 @@ void Dismiss(Fl_Widget* button, void*) { button->window()->hide(); }
 
 }  // namespace
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
+void ShowErrorBox(const std::string& title, const std::string& text, const Fl_Window* owner) {
   fl_font(FL_HELVETICA, FontSize);
   int text_width = MaxTextWidth, text_height = 0;
   fl_measure(text.c_str(), text_width, text_height, false);  // wraps at MaxTextWidth
@@ -75,8 +75,8 @@ void ShowErrorBox(const std::string& title, const std::string& text) {
   ok->callback(Dismiss);
   box.end();
   box.callback([](Fl_Widget* w, void*) { w->hide(); });  // Escape and the close request dismiss it too
-  box.set_modal();
-  box.position((Fl::w() - width) / 2, (Fl::h() - height) / 2);
+  box.set_modal();  // FLTK also makes it transient for the window shown before it
+  if (owner) box.position(owner->x() + (owner->w() - width) / 2, owner->y() + (owner->h() - height) / 2);
   box.show();
   ok->take_focus();
   while (box.shown()) Fl::wait();

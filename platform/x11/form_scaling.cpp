@@ -1,16 +1,31 @@
 #include "platform/x11/form_scaling.h"
 
-#include "runtime/xft_dpi.h"
 #include "platform/x11/bit_btn.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Input_.H>
 #include <FL/x.H>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Bounds that keep every scaled size well inside X's 16-bit fields.
+constexpr double LowestDpi = 48, HighestDpi = 768;
+
+}  // namespace
+
 int DesktopFontDpi(int design_dpi) {
   fl_open_display();
-  const char* resources = XResourceManagerString(fl_display);
-  return XftDpiFromResources(resources ? resources : "").value_or(design_dpi);
+  // Looked up as Xft itself looks it up, so "Xft*dpi" and "*dpi" count too.
+  const char* setting = XGetDefault(fl_display, "Xft", "dpi");
+  if (!setting) return design_dpi;
+  char* end = nullptr;
+  const double dpi = std::strtod(setting, &end);
+  if (end == setting || !std::isfinite(dpi) || dpi <= 0) return design_dpi;
+  return static_cast<int>(std::lround(std::clamp(dpi, LowestDpi, HighestDpi)));
 }
 
 int ScaleLength(int design, int design_dpi, int dpi) {

@@ -5,8 +5,8 @@
 
 #include <FL/Fl_Window.H>
 
-// The desktop's font resolution (the X resource Xft.dpi); design_dpi when
-// the desktop sets none. Opens the display.
+// The desktop's font resolution (the X resource Xft.dpi), bounded to 48..768;
+// design_dpi when the desktop sets none or no positive number. Opens the display.
 int DesktopFontDpi(int design_dpi);
 
 void ScaleForm(Fl_Window& form, int design_dpi, int dpi);

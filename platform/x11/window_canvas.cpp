@@ -9,6 +9,7 @@ struct TWindowCanvas::XTarget {
   ~XTarget() { XFreeGC(fl_display, gc); }
 
   Window drawable;
+  int width, height;  // the window's size the clip was made for
   GC gc;
   unsigned long background_pixel;
   unsigned long black_pixel;
@@ -16,6 +17,8 @@ struct TWindowCanvas::XTarget {
 
 TWindowCanvas::XTarget::XTarget(Fl_Window* window, Window drawable)
     : drawable(drawable),
+      width(window->w()),
+      height(window->h()),
       gc(XCreateGC(fl_display, drawable, 0, nullptr)),
       background_pixel(fl_xpixel(window->color())),
       black_pixel(fl_xpixel(FL_BLACK)) {
@@ -51,7 +54,11 @@ TWindowCanvas::XTarget* TWindowCanvas::Target() {
     target_.reset();
     return nullptr;
   }
-  if (!target_ || target_->drawable != current) target_ = std::make_unique<XTarget>(window_, current);
+  // A window manager may resize the window whatever its size hints say: the
+  // clip follows.
+  if (!target_ || target_->drawable != current || target_->width != window_->w() ||
+      target_->height != window_->h())
+    target_ = std::make_unique<XTarget>(window_, current);
   return target_.get();
 }
 

@@ -25,7 +25,7 @@ public:
 private:
   struct XTarget;
   // The X window and graphics context to draw with, made anew whenever the
-  // window gets a new X window; null while it is not shown.
+  // window gets a new X window or a new size; null while it is not shown.
   XTarget* Target();
 
   Fl_Window* window_;

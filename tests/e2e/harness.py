@@ -2,11 +2,12 @@
 person would see: pixels, window geometry and properties, the clipboard."""
 
 import os
-import struct
 import subprocess
 import tempfile
 import time
 import unittest
+
+from PIL import ImageGrab
 
 PROGRAM = os.environ.get("PROJECT1", "Project1")
 SEND_CLOSE_REQUEST = os.environ.get("SEND_CLOSE_REQUEST", "send_close_request")
@@ -45,21 +46,28 @@ def wait_until(condition, timeout=5.0, interval=0.02):
     return condition()
 
 
+def start_xvfb(width=1280, height=1024, extra=()):
+    """An Xvfb server on a display number it picks itself; returns (process, ":N")."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
+                               "-nolisten", "tcp", "-noreset", *extra],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+    os.close(write_end)
+    with os.fdopen(read_end) as announced:
+        number = announced.readline().strip()
+    if not number:
+        server.kill()
+        server.wait()
+        raise RuntimeError("Xvfb did not start")
+    return server, ":" + number
+
+
 class PrivateDisplay:
     """An Xvfb server of a test's own, for what must not touch the shared one."""
 
     def __init__(self, width=1280, height=1024):
-        number = 150
-        while os.path.exists("/tmp/.X11-unix/X%d" % number) or os.path.exists("/tmp/.X%d-lock" % number):
-            number += 1
-        self.name = ":%d" % number
-        self.server = subprocess.Popen(["Xvfb", self.name, "-screen", "0", "%dx%dx24" % (width, height),
-                                        "-nolisten", "tcp", "-noreset"],
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.server, self.name = start_xvfb(width, height)
         self.env = dict(os.environ, DISPLAY=self.name)
-        if not wait_until(lambda: os.path.exists("/tmp/.X11-unix/X%d" % number), timeout=10):
-            self.stop()
-            raise RuntimeError("Xvfb did not start")
 
     def run(self, *args, input=None, check=True):
         return subprocess.run(args, env=self.env, input=input, capture_output=True, check=check,
@@ -71,28 +79,17 @@ class PrivateDisplay:
 
 
 class Screenshot:
-    """Pixels of the whole screen, taken with xwd."""
+    """Pixels of the whole screen."""
 
     def __init__(self, display=None):
-        env = display.env if display else None
-        data = subprocess.run(["xwd", "-root", "-silent"], env=env, check=True, capture_output=True,
-                              timeout=30).stdout
-        header = struct.unpack(">25I", data[:100])
-        header_size, width, height = header[0], header[4], header[5]
-        byte_order, bits_per_pixel, bytes_per_line = header[7], header[11], header[12]
-        colormap_entries = header[19]
-        if bits_per_pixel != 32:
-            raise RuntimeError("the X server must run at 24-bit depth")
-        self.width, self.height = width, height
-        self._bytes_per_line = bytes_per_line
-        self._little_endian = byte_order == 0
-        self._pixels = data[header_size + 12 * colormap_entries:]
+        name = display.name if display else os.environ["DISPLAY"]
+        self.image = ImageGrab.grab(xdisplay=name)
+        self.width, self.height = self.image.size
+        self._pixels = self.image.load()
 
     def pixel(self, x, y):
         """The colour at screen point (x, y) as an (r, g, b) tuple."""
-        offset = y * self._bytes_per_line + 4 * x
-        b0, b1, b2, b3 = self._pixels[offset:offset + 4]
-        return (b2, b1, b0) if self._little_endian else (b1, b2, b3)
+        return self._pixels[x, y][:3]
 
     def window_pixel(self, x, y):
         return self.pixel(WINDOW_ORIGIN[0] + x, WINDOW_ORIGIN[1] + y)
@@ -102,9 +99,9 @@ class Screenshot:
         x0, y0, w, h = rect
         return [[self.window_pixel(x, y) for x in range(x0, x0 + w)] for y in range(y0, y0 + h)]
 
-    def window_points_of(self, colour):
+    def window_points_of(self, colour, size=WINDOW_SIZE):
         """Every point of the window in the given colour."""
-        width, height = WINDOW_SIZE
+        width, height = size
         return {(x, y) for y in range(height) for x in range(width) if self.window_pixel(x, y) == colour}
 
 
@@ -127,7 +124,7 @@ class Program:
         self._stderr = tempfile.TemporaryFile()
         self.process = subprocess.Popen([PROGRAM], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=self._stderr)
-        self.window = wait_until(lambda: self._find_window("^Form1$"), timeout=10)
+        self.window = wait_until(self._find_window, timeout=10)
         if not self.window:
             self.process.kill()
             raise RuntimeError("the main window did not appear")
@@ -135,17 +132,20 @@ class Program:
         wait_until(lambda: Screenshot().window_pixel(3, 3) == (255, 255, 255), timeout=5)
         time.sleep(0.1)
 
-    def _find_window(self, name):
+    def _windows(self):
+        """This program's visible windows: all named with its application title."""
         if self.process.poll() is not None:
             raise RuntimeError("Project1 exited early with code %s" % self.process.returncode)
-        found = run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", name,
-                    check=False).split()
+        return run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name",
+                   "^Project1$", check=False).split()
+
+    def _find_window(self):
+        found = self._windows()
         return found[0] if found else None
 
     def error_boxes(self):
-        """Visible windows of this program titled with its application title."""
-        return run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", "^Project1$",
-                   check=False).split()
+        """The program's visible windows other than its main window."""
+        return [w for w in self._windows() if w != self.window]
 
     def dismiss_box(self, box):
         """Presses Return in a box, with the pointer over it (the keyboard follows the pointer)."""

@@ -100,7 +100,7 @@ class LostServer(unittest.TestCase):
             program = subprocess.Popen([PROGRAM], env=display.env, stdin=subprocess.DEVNULL,
                                        stdout=subprocess.DEVNULL, stderr=stderr)
             self.addCleanup(program.kill)
-            mapped = lambda: display.run("xdotool", "search", "--onlyvisible", "--name", "^Form1$",
+            mapped = lambda: display.run("xdotool", "search", "--onlyvisible", "--name", "^Project1$",
                                              check=False).strip()
             self.assertTrue(wait_until(mapped, timeout=10))
             display.stop()

@@ -21,7 +21,7 @@ class Scaling(unittest.TestCase):
         program = subprocess.Popen([PROGRAM], env=display.env, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(program.kill)
-        window = wait_until(lambda: display.run("xdotool", "search", "--onlyvisible", "--name", "^Form1$",
+        window = wait_until(lambda: display.run("xdotool", "search", "--onlyvisible", "--name", "^Project1$",
                                                 check=False).split(), timeout=10)
         self.assertTrue(window)
         time.sleep(0.5)

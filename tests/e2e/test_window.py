@@ -26,9 +26,13 @@ class WindowProperties(ProgramTest):
         self.assertRegex(props, r"program specified minimum size: 688 by 453")
         self.assertRegex(props, r"program specified maximum size: 688 by 453")
 
-    def test_names_itself_to_the_desktop_and_carries_its_icon(self):
+    def test_names_itself_to_the_desktop_with_the_application_title_and_carries_its_icon(self):
         props = run("xprop", "-id", self.program.window)
-        self.assertIn('WM_NAME(STRING) = "Form1"', props)
+        for name in ['WM_NAME(STRING) = "Project1"', '_NET_WM_NAME(UTF8_STRING) = "Project1"',
+                     'WM_ICON_NAME(STRING) = "Project1"', '_NET_WM_ICON_NAME(UTF8_STRING) = "Project1"']:
+            self.assertIn(name, props)
+        # Listed in task bars and window switchers like any main window.
+        self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", props)
         self.assertRegex(props, r'WM_CLASS\(STRING\) = "[pP]roject1", "Project1"')
         self.assertIn("Icon (32 x 32)", run("xprop", "-id", self.program.window, "_NET_WM_ICON"))
 
@@ -115,6 +119,9 @@ class StartStop(ProgramTest):
         self.program.press("Escape")
         time.sleep(0.3)
         self.assertIsNone(self.program.process.poll())
+        # The keys reached the window: the field, still focused, steps on Up.
+        self.program.press("Up")
+        self.assertEqual(self.program.count_text(), "3")
 
 
 class Closing(ProgramTest):

@@ -30,3 +30,23 @@ TEST(ExceptionReport, DropsTheSilentAbortAndShowsEveryOtherError) {
   EXPECT_EQ(report(std::runtime_error("out of memory")), "out of memory.");
   EXPECT_EQ(report(42), "Unknown error.");
 }
+
+TEST(ShowControlCharacters, WritesControlCharactersInCaretNotation) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text, shown;
+  } cases[] = {
+      {"7\0zz"s, "7^@zz"},
+      {"\x01\x1b\x1f\x7f"s, "^A^[^_^?"},
+      {"two\nlines\tand a tab", "two\nlines\tand a tab"},
+      {"\r", "^M"},
+      {"Кириллица", "Кириллица"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ShowControlCharacters(c.text), c.shown) << c.shown;
+}
+
+TEST(ExceptionReport, ShowsTheWholeMessageOfATextWithANul) {
+  using namespace std::string_literals;
+  const auto error = std::make_exception_ptr(EConvertError("'7\0zz' is not a valid integer value"s));
+  EXPECT_EQ(ExceptionReport(error), "'7^@zz' is not a valid integer value.");
+}

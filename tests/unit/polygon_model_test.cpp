@@ -64,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BounceCase{"just inside right edge", Width - 1, 5, Width + 4, 5},
                     BounceCase{"beyond right edge", Width + 4, 5, Width - 1, -5},
                     BounceCase{"exactly on right edge", Width, 2, Width - 2, -2},
-                    BounceCase{"in the middle", 300, -2, 298, -2}));
+                    BounceCase{"in the middle", 300, -2, 298, -2},
+                    // Left outside by a window that shrank: already heading back in.
+                    BounceCase{"far beyond right edge moving in", Width + 200, -3, Width + 197, -3},
+                    BounceCase{"far beyond left edge moving in", -50, 4, -46, 4}));
 
 TEST_F(PolygonModel, VerticalBounceUsesTheHeight) {
   Place(0, {200, Height}, {1, 3});
@@ -107,6 +110,23 @@ TEST_F(PolygonModel, PreviousPositionIsWhereTheVertexStoodAlsoAfterABounce) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(PreviousPosition(k), before[k]) << "vertex " << k;
   EXPECT_EQ(Step(0), (Point{3, 4}));
   EXPECT_EQ(Step(1), (Point{-2, -5}));
+}
+
+TEST_F(PolygonModel, EveryVertexComesBackIntoAWindowThatShrank) {
+  // Ten vertices spread over a 688 x 453 window, which then shrinks to 200 x 150.
+  for (int k = 0; k < MaxVertices; ++k) Place(k, {60 * k + 100, 40 * k + 60}, {1 + k % 5, 1 + (k + 3) % 5});
+  constexpr int SmallWidth = 200, SmallHeight = 150;
+  for (int tick = 0; tick < 600; ++tick) AdvancePolygon(MaxVertices, SmallWidth, SmallHeight);
+  // From then on every vertex stays within a step of the new edges.
+  for (int tick = 0; tick < 400; ++tick) {
+    AdvancePolygon(MaxVertices, SmallWidth, SmallHeight);
+    for (int k = 0; k < MaxVertices; ++k) {
+      ASSERT_GE(VertexX[k], -4) << k;
+      ASSERT_LE(VertexX[k], SmallWidth + 4) << k;
+      ASSERT_GE(VertexY[k], -4) << k;
+      ASSERT_LE(VertexY[k], SmallHeight + 4) << k;
+    }
+  }
 }
 
 }  // namespace

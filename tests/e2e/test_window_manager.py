@@ -1,0 +1,112 @@
+"""The program under a real window manager from Debian, IceWM, on a display
+of its own: listed in the task bar and reached by Alt+Tab, named with the
+application title, focused in the count field without asking to be
+activated, closed by the manager, and drawing over the whole window after
+the manager resizes it (IceWM, unlike openbox, grants resizes whatever the
+size hints say, as fluxbox and weston do)."""
+
+import os
+import subprocess
+import time
+import unittest
+
+from harness import BLACK, BITBTN1, EDIT1, UPDOWN1, PrivateDisplay, ProgramTest, Screenshot, run, wait_until
+
+display = None
+manager = None
+
+
+def setUpModule():
+    global display, manager
+    display = PrivateDisplay()
+    os.environ["DISPLAY"] = display.name
+    manager = subprocess.Popen(["icewm"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    if not wait_until(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
+                      timeout=10):
+        raise RuntimeError("IceWM did not start")
+    time.sleep(0.5)
+
+
+def tearDownModule():
+    manager.kill()
+    manager.wait()
+    display.stop()
+
+
+def root_property(name):
+    return run("xprop", "-root", name, check=False)
+
+
+def same_window(a, b):
+    return int(a, 0) == int(b, 0)
+
+
+def active_window():
+    words = root_property("_NET_ACTIVE_WINDOW").split()
+    return words[-1] if words and words[-1].startswith("0x") else None
+
+
+class UnderAWindowManager(ProgramTest):
+    def test_listed_in_the_task_bar_by_its_title_and_reached_by_alt_tab(self):
+        window = self.program.window
+        listed = root_property("_NET_CLIENT_LIST").split("#")[-1].replace(",", " ").split()
+        self.assertTrue(any(same_window(w, window) for w in listed), listed)
+        props = run("xprop", "-id", window)
+        self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", props)
+        self.assertIn('_NET_WM_NAME(UTF8_STRING) = "Project1"', props)
+
+        other = subprocess.Popen(["xeyes"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(other.wait)
+        self.addCleanup(other.kill)
+        self.assertTrue(wait_until(lambda: active_window() and not same_window(active_window(), window), timeout=5))
+        run("xdotool", "key", "alt+Tab")
+        self.assertTrue(wait_until(lambda: active_window() and same_window(active_window(), window), timeout=5))
+
+    def test_manager_close_exits_0(self):
+        self.assertTrue(wait_until(lambda: active_window() and same_window(active_window(), self.program.window)))
+        run("xdotool", "key", "alt+F4")
+        self.assertEqual(self.program.wait_exit(), 0)
+
+    def test_figure_follows_the_window_when_it_grows_and_when_it_shrinks(self):
+        self.program.spin(+8)
+        self.program.start_stop()
+        for width, height in [(1000, 700), (400, 300)]:
+            with self.subTest(size=(width, height)):
+                run("xdotool", "windowsize", self.program.window, str(width), str(height))
+                self.assertTrue(wait_until(lambda: "Width: %d" % width in run("xwininfo", "-id", self.program.window)))
+                time.sleep(2)  # every vertex is back inside by now
+                frames = []
+                for _ in range(8):
+                    frames.append(Screenshot().window_points_of(BLACK, (width, height)))
+                    time.sleep(0.2)
+                seen = set().union(*frames)
+                # The figure reaches the new right and bottom edges...
+                self.assertTrue(any(x >= width - 30 for x, _ in seen))
+                self.assertTrue(any(y >= height - 30 for _, y in seen))
+                # ...and bounces off them: no vertex stays beyond an edge, where its
+                # lines would run off the window in every frame.
+                for edge, on_edge in [("right", lambda p: p[0] == width - 1), ("bottom", lambda p: p[1] == height - 1)]:
+                    touching = sum(1 for frame in frames if any(on_edge(p) for p in frame))
+                    self.assertLess(touching, 4, "lines run off the %s edge in %d of 8 frames" % (edge, touching))
+
+
+class FocusWithoutActivation(unittest.TestCase):
+    def test_count_field_has_the_keyboard_and_no_activation_was_asked_for(self):
+        watcher = subprocess.Popen(["xev", "-root", "-event", "substructure"], stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, text=True)
+        time.sleep(0.3)
+        from harness import Program
+        program = Program()
+        self.addCleanup(program.close)
+        run("xdotool", "mousemove", "1200", "900")  # off the window: the keyboard goes where the manager put it
+        run("xdotool", "key", "Up")
+        time.sleep(0.3)
+        watcher.kill()
+        messages = watcher.communicate()[0]
+        self.assertEqual(program.count_text(), "3")
+        self.assertNotIn("_NET_ACTIVE_WINDOW", messages)
+
+
+if __name__ == "__main__":
+    unittest.main()
