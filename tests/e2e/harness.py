@@ -87,6 +87,11 @@ class Screenshot:
         self.width, self.height = self.image.size
         self._pixels = self.image.load()
 
+    def region(self, rect):
+        """The pixels of a rectangle of the screen (x, y, width, height), as bytes."""
+        x, y, w, h = rect
+        return self.image.crop((x, y, x + w, y + h)).tobytes()
+
     def pixel(self, x, y):
         """The colour at screen point (x, y) as an (r, g, b) tuple."""
         return self._pixels[x, y][:3]
@@ -105,11 +110,35 @@ class Screenshot:
         return {(x, y) for y in range(height) for x in range(width) if self.window_pixel(x, y) == colour}
 
 
+def geometry(window):
+    """(x, y, width, height) of a window on the screen."""
+    info = run("xwininfo", "-id", window)
+    value = lambda key: int(info.split(key)[1].split()[0])
+    return (value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:"))
+
+
 def reference_lines(*segments):
     """The points the X server covers for these segments ((x0, y0), (x1, y1)), drawn as the program draws."""
     args = [str(v) for segment in segments for point in segment for v in point]
     out = run(REFERENCE_LINES, str(WINDOW_SIZE[0]), str(WINDOW_SIZE[1]), *args)
     return {tuple(map(int, line.split())) for line in out.splitlines()}
+
+
+def assert_figure_spans(test, size, display=None):
+    """That the running figure reaches the right and bottom edges of a window of
+    this size and bounces off them: a vertex left beyond an edge would have its
+    lines run off the window in every frame."""
+    width, height = size
+    frames = []
+    for _ in range(8):
+        frames.append(Screenshot(display).window_points_of(BLACK, size))
+        time.sleep(0.2)
+    seen = set().union(*frames)
+    test.assertTrue(any(x >= width - 30 for x, _ in seen), "never near the right edge")
+    test.assertTrue(any(y >= height - 30 for _, y in seen), "never near the bottom edge")
+    for edge, on_edge in [("right", lambda p: p[0] == width - 1), ("bottom", lambda p: p[1] == height - 1)]:
+        touching = sum(1 for frame in frames if any(on_edge(p) for p in frame))
+        test.assertLess(touching, 4, "lines run off the %s edge in %d of 8 frames" % (edge, touching))
 
 
 def outside_controls(point):
@@ -149,10 +178,7 @@ class Program:
 
     def dismiss_box(self, box):
         """Presses Return in a box, with the pointer over it (the keyboard follows the pointer)."""
-        info = run("xwininfo", "-id", box)
-        value = lambda key: int(info.split(key)[1].split()[0])
-        x, y = value("Absolute upper-left X:"), value("Absolute upper-left Y:")
-        w, h = value("Width:"), value("Height:")
+        x, y, w, h = geometry(box)
         run("xdotool", "mousemove", str(x + w // 2), str(y + h // 3), "key", "Return")
 
     # Input, in window coordinates.

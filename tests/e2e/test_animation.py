@@ -4,8 +4,8 @@ erased without traces, never over the controls, gone after a repaint."""
 import time
 import unittest
 
-from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_SIZE, ProgramTest, Screenshot, outside_controls,
-                     reference_lines, run, wait_until)
+from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_ORIGIN, WINDOW_SIZE, ProgramTest, Screenshot, geometry,
+                     outside_controls, reference_lines, run, wait_until)
 
 
 def black_points(shot):
@@ -138,6 +138,17 @@ class CountErrors(ProgramTest):
         self.program.start_stop()
         self.assertTrue(wait_until(lambda: black_points(Screenshot()), timeout=2))
         self.assertEqual(self.program.error_boxes(), [])
+
+    def test_box_stands_centred_over_the_main_window_and_transient_for_it(self):
+        self.program.replace_count("abc")
+        self.program.start_stop()
+        box = wait_until(self.program.error_boxes, timeout=3)[0]
+        x, y, w, h = geometry(box)
+        centre = (WINDOW_ORIGIN[0] + WINDOW_SIZE[0] // 2, WINDOW_ORIGIN[1] + WINDOW_SIZE[1] // 2)
+        self.assertLessEqual(abs(x + w // 2 - centre[0]), 1)
+        self.assertLessEqual(abs(y + h // 2 - centre[1]), 1)
+        transient = run("xprop", "-id", box, "WM_TRANSIENT_FOR").split()[-1]
+        self.assertEqual(int(transient, 16), int(self.program.window, 0))
 
     def test_box_blocks_the_main_window_until_dismissed(self):
         self.program.replace_count("")

@@ -1,12 +1,14 @@
 """Nothing a user or the desktop does makes the program crash, hang, pile
 up boxes or grow."""
 
+import os
 import subprocess
 import tempfile
 import time
 import unittest
 
-from harness import PROGRAM, UPDOWN1, WINDOW_ORIGIN, PrivateDisplay, ProgramTest, Screenshot, run, wait_until
+from harness import (PROGRAM, UPDOWN1, WINDOW_ORIGIN, PrivateDisplay, ProgramTest, Screenshot, geometry, run,
+                     wait_until)
 from test_animation import black_points
 
 
@@ -54,6 +56,25 @@ class HostileCounts(ProgramTest):
         self.assertIsNone(self.program.process.poll())
 
 
+class TextWithANul(ProgramTest):
+    def box_for(self, text):
+        """The pixels of the one box that a paste of text brings up when started."""
+        self.program.ensure_stopped()
+        self.program.paste_count(text)
+        self.program.start_stop()
+        boxes = wait_until(self.program.error_boxes, timeout=3)
+        self.assertEqual(len(boxes), 1, text)
+        time.sleep(0.3)
+        return geometry(boxes[0]), Screenshot().region(geometry(boxes[0]))
+
+    def test_whole_text_counts_and_the_box_shows_the_nul(self):
+        # "7" followed by a NUL is no count; the box shows the NUL as "^@",
+        # exactly as it shows those two characters typed.
+        with_nul = self.box_for("7\0zz")
+        spelled_out = self.box_for("7^@zz")
+        self.assertEqual(with_nul, spelled_out)
+
+
 class FranticInput(ProgramTest):
     def is_moving(self):
         first = black_points(Screenshot())
@@ -90,6 +111,42 @@ class FranticInput(ProgramTest):
         time.sleep(13)
         late = resident_kib(self.program.process.pid)
         self.assertLess(late - early, 1024, "grew from %d to %d KiB" % (early, late))
+
+
+class StartupFailure(unittest.TestCase):
+    FAILING_START = os.environ.get("FAILING_START", "failing_start")
+
+    def start(self, env):
+        stderr = tempfile.TemporaryFile()
+        self.addCleanup(stderr.close)
+        program = subprocess.Popen([self.FAILING_START], env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=stderr)
+        self.addCleanup(program.kill)
+        return program, stderr
+
+    def stderr_lines(self, stderr):
+        stderr.seek(0)
+        return stderr.read().decode(errors="replace").splitlines()
+
+    def test_reports_in_a_box_then_exits_1_with_one_line(self):
+        display = PrivateDisplay()
+        self.addCleanup(display.stop)
+        program, stderr = self.start(display.env)
+        find = lambda: display.run("xdotool", "search", "--onlyvisible", "--pid", str(program.pid), check=False).split()
+        boxes = wait_until(find, timeout=10)
+        self.assertEqual(len(boxes), 1)
+        props = display.run("xprop", "-id", boxes[0])
+        self.assertIn('WM_NAME(STRING) = "failing_start"', props)
+        # No main window on the screen to stand over: the window manager places it.
+        self.assertNotIn("specified location", props)
+        display.run("xdotool", "mousemove", "--window", boxes[0], "20", "20", "key", "Return")
+        self.assertEqual(program.wait(timeout=5), 1)
+        self.assertEqual(self.stderr_lines(stderr), ["failing_start: 'x' is not a valid integer value."])
+
+    def test_without_a_display_exits_1_with_one_line(self):
+        program, stderr = self.start(dict(os.environ, DISPLAY=":4095"))
+        self.assertEqual(program.wait(timeout=5), 1)
+        self.assertEqual(len(self.stderr_lines(stderr)), 1)
 
 
 class LostServer(unittest.TestCase):

@@ -1,11 +1,13 @@
-"""The window follows the desktop's font resolution (Xft.dpi): designed at
-96 pixels per inch, it scales by dpi / 96, and not at all without a setting."""
+"""The window follows the desktop's font resolution (Xft.dpi, looked up as
+Xft looks it up): designed at 96 pixels per inch, it scales by dpi / 96,
+bounded to 48..768 dpi, and not at all without a setting."""
 
 import subprocess
 import time
 import unittest
 
-from harness import BITBTN1, BUTTON1, EDIT1, PROGRAM, WINDOW_ORIGIN, PrivateDisplay, Screenshot, wait_until
+from harness import (BITBTN1, BLACK, BUTTON1, EDIT1, PROGRAM, WINDOW_ORIGIN, PrivateDisplay, Screenshot,
+                     assert_figure_spans, wait_until)
 
 
 def scaled(length, dpi):
@@ -13,11 +15,11 @@ def scaled(length, dpi):
 
 
 class Scaling(unittest.TestCase):
-    def start(self, dpi):
+    def start(self, dpi, resource="Xft.dpi"):
         display = PrivateDisplay(2000, 1400)
         self.addCleanup(display.stop)
         if dpi is not None:
-            display.run("xrdb", "-merge", "-nocpp", input=b"Xft.dpi: %d\n" % dpi)
+            display.run("xrdb", "-merge", "-nocpp", input=b"%s: %d\n" % (resource.encode(), dpi))
         program = subprocess.Popen([PROGRAM], env=display.env, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(program.kill)
@@ -61,6 +63,29 @@ class Scaling(unittest.TestCase):
         # The caption's font grows with the resolution.
         self.assertLess(caption_height[96], caption_height[144])
         self.assertLess(caption_height[144], caption_height[192])
+
+    def test_setting_is_found_under_every_name_xft_answers_to_and_bounded(self):
+        for resource, dpi, effective in [("*dpi", 144, 144), ("Xft*dpi", 144, 144), ("Xft.dpi", 20, 48),
+                                         ("Xft.dpi", 5000, 768)]:
+            with self.subTest(resource=resource, dpi=dpi):
+                display, window = self.start(dpi, resource)
+                # Only the size: a window larger than the screen is moved onto it.
+                self.assertEqual(self.geometry(display, window)[2:], (scaled(688, effective), scaled(453, effective)))
+                display.stop()
+
+    def test_figure_uses_the_whole_of_a_window_smaller_than_where_it_starts(self):
+        # Below about 89 dpi the window is smaller than the square the
+        # vertices start in; they must all come in and bounce off its edges.
+        for dpi in [48, 72]:
+            with self.subTest(dpi=dpi):
+                display, window = self.start(dpi)
+                run = lambda *args: display.run("xdotool", *args)
+                run("key", "--delay", "20", *["Up"] * 8)   # the count field has the keyboard: 10 vertices
+                run("mousemove", str(WINDOW_ORIGIN[0] + scaled(92, dpi)), str(WINDOW_ORIGIN[1] + scaled(12, dpi)),
+                    "click", "1")
+                time.sleep(2)
+                assert_figure_spans(self, (scaled(688, dpi), scaled(453, dpi)), display)
+                display.stop()
 
 
 if __name__ == "__main__":

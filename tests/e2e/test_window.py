@@ -53,6 +53,28 @@ class WindowProperties(ProgramTest):
         self.assertNotIn((128, 128, 0), colours)
         self.assertEqual(shot.window_pixel(BITBTN1[0] + 12, BITBTN1[1] + 12), (255, 0, 0))
 
+    def test_caption_keeps_a_margin_inside_the_focus_rectangle(self):
+        self.program.start_stop()
+        self.program.start_stop()   # "Старт" keeps the focus, and shows its dotted rectangle
+        self.program.point_at_window()
+        time.sleep(0.2)
+        shot = Screenshot()
+        x0, y0, w, h = BUTTON1
+        black = lambda x, y: shot.window_pixel(x, y) == (0, 0, 0)
+        # The rectangle's sides and edges: lines of alternating black dots (the
+        # button's own edges are solid).
+        dotted = lambda line: sum(1 for a, b in zip(line, line[1:]) if a != b) >= 8
+        sides = [x for x in range(x0, x0 + w) if dotted([black(x, y) for y in range(y0, y0 + h)])]
+        edges = [y for y in range(y0, y0 + h) if dotted([black(x, y) for x in range(x0, x0 + w)])]
+        self.assertTrue(sides and edges)
+        left, right, top, bottom = sides[0], sides[-1], edges[0], edges[-1]
+        caption = [x for x in range(left + 1, right)
+                   if any(max(shot.window_pixel(x, y)) < 160 for y in range(top + 1, bottom))]
+        self.assertTrue(caption)
+        # At least one clean column between the caption and each side.
+        self.assertGreaterEqual(caption[0] - left, 2)
+        self.assertGreaterEqual(right - caption[-1], 2)
+
     def test_nothing_on_stderr(self):
         self.program.start_stop()
         time.sleep(0.3)

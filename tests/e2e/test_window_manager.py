@@ -10,7 +10,7 @@ import subprocess
 import time
 import unittest
 
-from harness import BLACK, BITBTN1, EDIT1, UPDOWN1, PrivateDisplay, ProgramTest, Screenshot, run, wait_until
+from harness import Program, PrivateDisplay, ProgramTest, assert_figure_spans, run, wait_until
 
 display = None
 manager = None
@@ -76,19 +76,7 @@ class UnderAWindowManager(ProgramTest):
                 run("xdotool", "windowsize", self.program.window, str(width), str(height))
                 self.assertTrue(wait_until(lambda: "Width: %d" % width in run("xwininfo", "-id", self.program.window)))
                 time.sleep(2)  # every vertex is back inside by now
-                frames = []
-                for _ in range(8):
-                    frames.append(Screenshot().window_points_of(BLACK, (width, height)))
-                    time.sleep(0.2)
-                seen = set().union(*frames)
-                # The figure reaches the new right and bottom edges...
-                self.assertTrue(any(x >= width - 30 for x, _ in seen))
-                self.assertTrue(any(y >= height - 30 for _, y in seen))
-                # ...and bounces off them: no vertex stays beyond an edge, where its
-                # lines would run off the window in every frame.
-                for edge, on_edge in [("right", lambda p: p[0] == width - 1), ("bottom", lambda p: p[1] == height - 1)]:
-                    touching = sum(1 for frame in frames if any(on_edge(p) for p in frame))
-                    self.assertLess(touching, 4, "lines run off the %s edge in %d of 8 frames" % (edge, touching))
+                assert_figure_spans(self, (width, height))
 
 
 class FocusWithoutActivation(unittest.TestCase):
@@ -96,7 +84,6 @@ class FocusWithoutActivation(unittest.TestCase):
         watcher = subprocess.Popen(["xev", "-root", "-event", "substructure"], stdout=subprocess.PIPE,
                                    stderr=subprocess.DEVNULL, text=True)
         time.sleep(0.3)
-        from harness import Program
         program = Program()
         self.addCleanup(program.close)
         run("xdotool", "mousemove", "1200", "900")  # off the window: the keyboard goes where the manager put it

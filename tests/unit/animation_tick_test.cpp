@@ -28,18 +28,6 @@ public:
 
 class AnimationTick : public PolygonTest {
 protected:
-  // The calls one phase should make: n edges through the given vertices.
-  template <class VertexAt>
-  static std::vector<SurfaceCall> Outline(TColor pen, int n, VertexAt at) {
-    std::vector<SurfaceCall> calls{PenCall(pen)};
-    for (int k = 0; k < n; ++k) {
-      const Point from = at(k), to = at((k + 1) % n);
-      calls.push_back(MoveCall(from.x, from.y));
-      calls.push_back(LineCall(to.x, to.y));
-    }
-    return calls;
-  }
-
   RecordingSurface surface;
 };
 
@@ -58,25 +46,52 @@ TEST_F(AnimationTick, TwoVerticesDrawTheSameSegmentBothWays) {
   EXPECT_EQ(count.reads, 3);
 }
 
-TEST_F(AnimationTick, ErasesThenDrawsEveryEdgeInOrderForThreeAndTenVertices) {
-  for (int n : {3, 10}) {
-    SetUp();
-    surface.calls.clear();
-    PlaceInside(MaxVertices);
-    auto expected = Outline(TColor::clBtnFace, n, PreviousPosition);
-    const auto drawn = Outline(TColor::clBlack, n, CurrentPosition);
-    expected.insert(expected.end(), drawn.begin(), drawn.end());
-    const auto untouched_x = VertexX[n % MaxVertices];
+TEST_F(AnimationTick, ErasesThenDrawsEveryEdgeInOrderForThreeVertices) {
+  PlaceInside(MaxVertices);
+  const auto untouched = VertexX[3];
+  TextCount count("3");
+  RunAnimationTick(surface, count, Width, Height);
+  // Vertices 0..2 stand at (100, 50), (130, 70), (160, 90) with steps
+  // (1, -3), (2, -4), (3, -5); they stood one step back before.
+  EXPECT_EQ(surface.calls, (std::vector<SurfaceCall>{
+      PenCall(TColor::clBtnFace),
+      MoveCall(99, 53), LineCall(128, 74),
+      MoveCall(128, 74), LineCall(157, 95),
+      MoveCall(157, 95), LineCall(99, 53),
+      PenCall(TColor::clBlack),
+      MoveCall(100, 50), LineCall(130, 70),
+      MoveCall(130, 70), LineCall(160, 90),
+      MoveCall(160, 90), LineCall(100, 50)}));
+  EXPECT_EQ(VertexX[3], untouched);
+}
 
-    TextCount count(std::to_string(n));
-    RunAnimationTick(surface, count, Width, Height);
-
-    EXPECT_EQ(surface.calls, expected) << "n = " << n;
-    EXPECT_EQ(surface.calls.size(), 2u + 4u * n);
-    if (n < MaxVertices) {
-      EXPECT_EQ(VertexX[n], untouched_x);
-    }
-  }
+TEST_F(AnimationTick, ErasesThenDrawsEveryEdgeInOrderForTenVertices) {
+  PlaceInside(MaxVertices);
+  TextCount count("10");
+  RunAnimationTick(surface, count, Width, Height);
+  EXPECT_EQ(surface.calls, (std::vector<SurfaceCall>{
+      PenCall(TColor::clBtnFace),
+      MoveCall(99, 53), LineCall(128, 74),
+      MoveCall(128, 74), LineCall(157, 95),
+      MoveCall(157, 95), LineCall(186, 111),
+      MoveCall(186, 111), LineCall(215, 132),
+      MoveCall(215, 132), LineCall(249, 153),
+      MoveCall(249, 153), LineCall(278, 174),
+      MoveCall(278, 174), LineCall(307, 195),
+      MoveCall(307, 195), LineCall(336, 211),
+      MoveCall(336, 211), LineCall(365, 232),
+      MoveCall(365, 232), LineCall(99, 53),
+      PenCall(TColor::clBlack),
+      MoveCall(100, 50), LineCall(130, 70),
+      MoveCall(130, 70), LineCall(160, 90),
+      MoveCall(160, 90), LineCall(190, 110),
+      MoveCall(190, 110), LineCall(220, 130),
+      MoveCall(220, 130), LineCall(250, 150),
+      MoveCall(250, 150), LineCall(280, 170),
+      MoveCall(280, 170), LineCall(310, 190),
+      MoveCall(310, 190), LineCall(340, 210),
+      MoveCall(340, 210), LineCall(370, 230),
+      MoveCall(370, 230), LineCall(100, 50)}));
 }
 
 TEST_F(AnimationTick, NextEraseRetracesExactlyWhatThisTickDrew) {
