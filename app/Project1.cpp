@@ -1,11 +1,10 @@
 // The program: make the application, make the main window, run until the
 // window is closed. An error on the way is reported and ends it with code 1.
 #include "Unit1.h"
-#include "app/main_icon.xpm"
 
 int main() {
   try {
-    Application->Initialize(MAINICON);
+    Application->Initialize();
     Application->CreateForm(Form1);
     Application->Run();
   } catch (...) {

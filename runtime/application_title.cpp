@@ -4,7 +4,8 @@
 
 std::string ApplicationTitleFromPath(std::string_view executable_path) {
   std::string_view name = executable_path;
-  if (const auto slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+  // Windows paths separate folders with either slash.
+  if (const auto slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
   if (const auto dot = name.find('.'); dot != std::string_view::npos) name = name.substr(0, dot);
 
   std::string title(name);

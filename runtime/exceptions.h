@@ -27,6 +27,12 @@ public:
   using Exception::Exception;
 };
 
+// A resource the program needs is not in its executable, or lacks a part.
+class EResNotFound : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // The system refused a resource such as a timer.
 class EOutOfResources : public Exception {
 public:

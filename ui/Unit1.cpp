@@ -23,9 +23,9 @@ private:
 
 }  // namespace
 
-void TForm1::FormCreate(Fl_Widget*) { SeedPolygon(); }
+void TForm1::FormCreate(TObject*) { SeedPolygon(); }
 
-void TForm1::Button1Click(Fl_Widget*) {
+void TForm1::Button1Click(TObject*) {
   Edit1->SetEnabled(!Edit1->Enabled());
   Timer1.SetEnabled(!Timer1.Enabled());
 }
@@ -43,7 +43,7 @@ void TForm1::Timer1Timer(TTimer*) {
   }
 }
 
-void TForm1::BitBtn1Click(Fl_Widget*) {
+void TForm1::BitBtn1Click(TObject*) {
   Close();  // closing the main window ends the application
 }
 

@@ -2,6 +2,7 @@
 
 #include "runtime/application_title.h"
 #include "runtime/exception_report_text.h"
+#include "platform/x11/application_icon.h"
 #include "platform/x11/error_box.h"
 #include "platform/x11/main_window.h"
 
@@ -37,14 +38,14 @@ bool DisplayCanBeOpened() {
 
 TApplication* Application = &TheApplication;
 
-void TApplication::Initialize(const char* const* icon_xpm) {
+void TApplication::Initialize() {
   title_ = ApplicationTitleFromPath(ExecutablePath());
   Fl_Window::default_xclass(title_.c_str());
   // The forms' sans-serif face: one made to the metrics of the classic
   // system faces, narrow enough that captions keep a margin in their buttons.
   Fl::set_font(FL_HELVETICA, " Liberation Sans");
 
-  const Fl_Pixmap icon(icon_xpm);
+  const Fl_Pixmap icon(ApplicationIconXpm);
   const Fl_RGB_Image icon_rgba(&icon);
   Fl_Window::default_icon(&icon_rgba);  // copies the image
 }

@@ -14,9 +14,9 @@
 
 class TApplication {
 public:
-  // Takes the title from the executable's name and makes the icon (an XPM
-  // image) every window of the application carries.
-  void Initialize(const char* const* icon_xpm);
+  // Takes the title from the executable's name and makes the icon every
+  // window of the application carries from the program's ApplicationIconXpm.
+  void Initialize();
 
   // Creates a form, scaled from the resolution it was designed at to the
   // desktop's; the first one created becomes the main window, which the

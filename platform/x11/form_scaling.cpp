@@ -28,10 +28,6 @@ int DesktopFontDpi(int design_dpi) {
   return static_cast<int>(std::lround(std::clamp(dpi, LowestDpi, HighestDpi)));
 }
 
-int ScaleLength(int design, int design_dpi, int dpi) {
-  return static_cast<int>((static_cast<long long>(design) * dpi + design_dpi / 2) / design_dpi);
-}
-
 void ScaleForm(Fl_Window& form, int design_dpi, int dpi) {
   if (dpi == design_dpi) return;
   const auto scale = [&](int length) { return ScaleLength(length, design_dpi, dpi); };

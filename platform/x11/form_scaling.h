@@ -3,6 +3,8 @@
 // fonts and glyphs. The window's position stays where the form puts it.
 #pragma once
 
+#include "runtime/scaling.h"
+
 #include <FL/Fl_Window.H>
 
 // The desktop's font resolution (the X resource Xft.dpi), bounded to 48..768;
@@ -11,5 +13,3 @@ int DesktopFontDpi(int design_dpi);
 
 void ScaleForm(Fl_Window& form, int design_dpi, int dpi);
 
-// design * dpi / design_dpi, rounded half up.
-int ScaleLength(int design, int design_dpi, int dpi);

@@ -1,8 +1,7 @@
 #include "platform/x11/up_down.h"
 
-#include "runtime/exceptions.h"
-#include "runtime/str_to_int.h"
 #include "platform/x11/edit.h"
+#include "runtime/spinner_step.h"
 
 #include <FL/Fl.H>
 #include <FL/fl_draw.H>
@@ -29,16 +28,8 @@ void TUpDown::Associate(TEdit* field) {
 }
 
 void TUpDown::Step(int delta) {
-  long long from = Position();
-  if (field_) {
-    try {
-      from = StrToInt(field_->Text());
-    } catch (const EConvertError&) {
-      // No number in the field: step from where the spinner stood.
-    }
-  }
-  const long long low = static_cast<long long>(minimum()), high = static_cast<long long>(maximum());
-  const long long to = std::clamp(from + delta, low, high);
+  const int to = NextSpinnerPosition(field_ ? field_->Text() : std::string(), Position(), delta,
+                                     static_cast<int>(minimum()), static_cast<int>(maximum()));
   value(static_cast<double>(to));
   if (field_) field_->SetText(std::to_string(to));
 }

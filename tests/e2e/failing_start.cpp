@@ -1,6 +1,7 @@
 // A program whose main window fails while it is being made, started the way
 // Project1 starts, for the tests of the start-up report.
 #include "platform/x11/application.h"
+#include "platform/x11/application_icon.h"
 #include "runtime/exceptions.h"
 
 #include <FL/Fl_Window.H>
@@ -19,9 +20,11 @@ FailingForm* Form = nullptr;
 
 }  // namespace
 
+const char* const* const ApplicationIconXpm = Icon;
+
 int main() {
   try {
-    Application->Initialize(Icon);
+    Application->Initialize();
     Application->CreateForm(Form);
     Application->Run();
   } catch (...) {

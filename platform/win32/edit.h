@@ -1,0 +1,13 @@
+// The count field: a single-line EDIT with a client edge. Up and Down go to
+// the spinner attached to it; while disabled it is greyed and takes no focus.
+#pragma once
+
+#include "platform/win32/win_control.h"
+
+class TEdit : public TWinControl {
+public:
+  void Create(HWND parent, const ControlPlace& place, int id, HFONT font, const std::string& text);
+
+  // Called with +1 for Up and -1 for Down while the field has the focus.
+  std::function<void(int delta)> OnArrowKey;
+};

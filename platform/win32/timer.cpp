@@ -1,0 +1,64 @@
+#include "platform/win32/timer.h"
+
+#include "platform/win32/application.h"
+#include "runtime/exceptions.h"
+
+#include <windows.h>
+#include <mmsystem.h>
+
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+namespace {
+
+// A timer of the finest resolution the system has: high-resolution where
+// Windows offers it (10, version 1803 on), else an ordinary one with the
+// system's timer resolution raised to 1 ms while the program runs.
+HANDLE CreateFineTimer() {
+  if (HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS))
+    return timer;
+  static const bool raised = timeBeginPeriod(1) == TIMERR_NOERROR;
+  (void)raised;
+  return CreateWaitableTimerExW(nullptr, nullptr, 0, TIMER_ALL_ACCESS);
+}
+
+}  // namespace
+
+TTimer::TTimer() { Application->AddTimer(this); }
+
+TTimer::~TTimer() {
+  Application->RemoveTimer(this);
+  if (handle_) CloseHandle(handle_);
+}
+
+void TTimer::SetEnabled(bool enabled) {
+  if (enabled == enabled_) return;
+  enabled_ = enabled;
+  if (enabled) {
+    Start();
+  } else if (running_) {
+    CancelWaitableTimer(handle_);
+    running_ = false;
+  }
+}
+
+void TTimer::SetInterval(int interval_ms) {
+  interval_ms_ = interval_ms;
+  if (running_) Start();
+}
+
+void TTimer::Start() {
+  if (!handle_) handle_ = CreateFineTimer();
+  LARGE_INTEGER due;
+  due.QuadPart = -10'000LL * interval_ms_;  // relative, in 100 ns units
+  if (!handle_ || !SetWaitableTimerEx(handle_, &due, interval_ms_, nullptr, nullptr, nullptr, 0)) {
+    running_ = false;
+    throw EOutOfResources("Not enough timers available");
+  }
+  running_ = true;
+}
+
+void TTimer::Elapsed() {
+  if (OnTimer) Dispatch([this] { OnTimer(this); });
+}
