@@ -1,5 +1,8 @@
 """Runs the real Project1 on the X server in $DISPLAY and reads back what a
-person would see: pixels, window geometry and properties, the clipboard."""
+person would see: pixels, window geometry and properties, the clipboard.
+
+PROJECT1_PLATFORM=win32 runs the Windows build, PROJECT1 naming Project1.exe,
+under Wine (WINEPREFIX and the rest come from the environment)."""
 
 import os
 import subprocess
@@ -7,15 +10,21 @@ import tempfile
 import time
 import unittest
 
+import Xlib.X
+import Xlib.display
+import Xlib.protocol.event
 from PIL import ImageGrab
 
 PROGRAM = os.environ.get("PROJECT1", "Project1")
-SEND_CLOSE_REQUEST = os.environ.get("SEND_CLOSE_REQUEST", "send_close_request")
+WINE = os.environ.get("PROJECT1_PLATFORM") == "win32"
+# The start command of a program of the build under test.
+launch = (lambda path, *args: ["wine", path, *args]) if WINE else (lambda path, *args: [path, *args])
 REFERENCE_LINES = os.environ.get("REFERENCE_LINES", "reference_lines")
+REDRAW_WINDOW = os.environ.get("REDRAW_WINDOW", "redraw_window")
 
 WINDOW_ORIGIN = (275, 172)
 WINDOW_SIZE = (688, 453)
-BUTTON_FACE = (192, 192, 192)
+BUTTON_FACE = (245, 245, 245) if WINE else (192, 192, 192)  # Wine's default face colour, or FLTK's
 BLACK = (0, 0, 0)
 
 # Control rectangles in window coordinates: x, y, width, height.
@@ -78,6 +87,21 @@ class PrivateDisplay:
         self.server.wait()
 
 
+class SharedDisplay:
+    """The display in $DISPLAY, used the way a PrivateDisplay is."""
+
+    def __init__(self):
+        self.name = os.environ["DISPLAY"]
+        self.env = dict(os.environ)
+
+    def run(self, *args, input=None, check=True):
+        return subprocess.run(args, input=input, capture_output=True, check=check,
+                              timeout=30).stdout.decode(errors="replace")
+
+    def stop(self):
+        pass
+
+
 class Screenshot:
     """Pixels of the whole screen."""
 
@@ -120,7 +144,7 @@ def geometry(window):
 def reference_lines(*segments):
     """The points the X server covers for these segments ((x0, y0), (x1, y1)), drawn as the program draws."""
     args = [str(v) for segment in segments for point in segment for v in point]
-    out = run(REFERENCE_LINES, str(WINDOW_SIZE[0]), str(WINDOW_SIZE[1]), *args)
+    out = run(*launch(REFERENCE_LINES, str(WINDOW_SIZE[0]), str(WINDOW_SIZE[1]), *args))
     return {tuple(map(int, line.split())) for line in out.splitlines()}
 
 
@@ -151,7 +175,7 @@ class Program:
 
     def __init__(self):
         self._stderr = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([PROGRAM], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen(launch(PROGRAM), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=self._stderr)
         self.window = wait_until(self._find_window, timeout=10)
         if not self.window:
@@ -248,7 +272,24 @@ class Program:
             self.start_stop()
 
     def send_close_request(self):
-        run(SEND_CLOSE_REQUEST, self.window)
+        """The desktop's close request (WM_DELETE_WINDOW), as a window manager sends it."""
+        display = Xlib.display.Display()
+        window = display.create_resource_object("window", int(self.window, 0))
+        protocols = display.intern_atom("WM_PROTOCOLS")
+        request = Xlib.protocol.event.ClientMessage(
+            window=window, client_type=protocols,
+            data=(32, [display.intern_atom("WM_DELETE_WINDOW"), Xlib.X.CurrentTime, 0, 0, 0]))
+        window.send_event(request, event_mask=Xlib.X.NoEventMask)
+        display.close()
+
+    def repaint(self):
+        """Makes the window repaint as when its pixels are lost: an unmap and a
+        map on X; under Wine, which keeps the pixels, the system's own request."""
+        if WINE:
+            run(*launch(REDRAW_WINDOW, "Project1"))
+        else:
+            run("xdotool", "windowunmap", "--sync", self.window)
+            run("xdotool", "windowmap", "--sync", self.window)
 
     def wait_exit(self, timeout=5):
         try:

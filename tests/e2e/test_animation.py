@@ -4,7 +4,7 @@ erased without traces, never over the controls, gone after a repaint."""
 import time
 import unittest
 
-from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_ORIGIN, WINDOW_SIZE, ProgramTest, Screenshot, geometry,
+from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_ORIGIN, WINDOW_SIZE, WINE, ProgramTest, Screenshot, geometry,
                      outside_controls, reference_lines, run, wait_until)
 
 
@@ -107,8 +107,7 @@ class Animation(ProgramTest):
         self.set_count(5)
         self.run_for(0.5)
         self.assertTrue(black_points(Screenshot()))
-        run("xdotool", "windowunmap", "--sync", self.program.window)
-        run("xdotool", "windowmap", "--sync", self.program.window)
+        self.program.repaint()
         self.assertTrue(wait_until(lambda: not black_points(Screenshot()), timeout=2))
         time.sleep(0.3)
         self.assertEqual(black_points(Screenshot()), set())
@@ -143,10 +142,11 @@ class CountErrors(ProgramTest):
         self.program.replace_count("abc")
         self.program.start_stop()
         box = wait_until(self.program.error_boxes, timeout=3)[0]
-        x, y, w, h = geometry(box)
-        centre = (WINDOW_ORIGIN[0] + WINDOW_SIZE[0] // 2, WINDOW_ORIGIN[1] + WINDOW_SIZE[1] // 2)
-        self.assertLessEqual(abs(x + w // 2 - centre[0]), 1)
-        self.assertLessEqual(abs(y + h // 2 - centre[1]), 1)
+        if not WINE:  # on Windows the system places its message box
+            x, y, w, h = geometry(box)
+            centre = (WINDOW_ORIGIN[0] + WINDOW_SIZE[0] // 2, WINDOW_ORIGIN[1] + WINDOW_SIZE[1] // 2)
+            self.assertLessEqual(abs(x + w // 2 - centre[0]), 1)
+            self.assertLessEqual(abs(y + h // 2 - centre[1]), 1)
         transient = run("xprop", "-id", box, "WM_TRANSIENT_FOR").split()[-1]
         self.assertEqual(int(transient, 16), int(self.program.window, 0))
 

@@ -7,7 +7,7 @@ import tempfile
 import time
 import unittest
 
-from harness import (PROGRAM, UPDOWN1, WINDOW_ORIGIN, PrivateDisplay, ProgramTest, Screenshot, geometry, run,
+from harness import (PROGRAM, WINE, launch, UPDOWN1, WINDOW_ORIGIN, PrivateDisplay, ProgramTest, Screenshot, geometry, run,
                      wait_until)
 from test_animation import black_points
 
@@ -41,8 +41,7 @@ class HostileCounts(ProgramTest):
                     self.assertTrue(wait_until(lambda: black_points(Screenshot()), timeout=2))
                     self.assertEqual(self.program.error_boxes(), [])
                     self.program.start_stop()
-                    run("xdotool", "windowunmap", "--sync", self.program.window)
-                    run("xdotool", "windowmap", "--sync", self.program.window)
+                    self.program.repaint()
                 else:
                     boxes = wait_until(self.program.error_boxes, timeout=3)
                     time.sleep(0.3)
@@ -56,6 +55,7 @@ class HostileCounts(ProgramTest):
         self.assertIsNone(self.program.process.poll())
 
 
+@unittest.skipIf(WINE, "a Windows text ends at its first NUL: the clipboard hands the field only what stands before")
 class TextWithANul(ProgramTest):
     def box_for(self, text):
         """The pixels of the one box that a paste of text brings up when started."""
@@ -113,6 +113,7 @@ class FranticInput(ProgramTest):
         self.assertLess(late - early, 1024, "grew from %d to %d KiB" % (early, late))
 
 
+@unittest.skipIf(WINE, "the program that fails at start-up is built for X11")
 class StartupFailure(unittest.TestCase):
     FAILING_START = os.environ.get("FAILING_START", "failing_start")
 
@@ -154,7 +155,7 @@ class LostServer(unittest.TestCase):
         display = PrivateDisplay()
         self.addCleanup(display.stop)
         with tempfile.TemporaryFile() as stderr:
-            program = subprocess.Popen([PROGRAM], env=display.env, stdin=subprocess.DEVNULL,
+            program = subprocess.Popen(launch(PROGRAM), env=display.env, stdin=subprocess.DEVNULL,
                                        stdout=subprocess.DEVNULL, stderr=stderr)
             self.addCleanup(program.kill)
             mapped = lambda: display.run("xdotool", "search", "--onlyvisible", "--name", "^Project1$",

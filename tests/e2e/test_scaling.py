@@ -1,12 +1,13 @@
 """The window follows the desktop's font resolution (Xft.dpi, looked up as
-Xft looks it up): designed at 96 pixels per inch, it scales by dpi / 96,
-bounded to 48..768 dpi, and not at all without a setting."""
+Xft looks it up; under Wine, the registry's LogPixels): designed at 96 pixels
+per inch, it scales by dpi / 96, bounded to 48..768 dpi on X11, and not at all
+without a setting."""
 
 import subprocess
 import time
 import unittest
 
-from harness import (BITBTN1, BLACK, BUTTON1, EDIT1, PROGRAM, WINDOW_ORIGIN, PrivateDisplay, Screenshot,
+from harness import (BITBTN1, BLACK, BUTTON1, EDIT1, PROGRAM, WINDOW_ORIGIN, WINE, launch, PrivateDisplay, Screenshot, SharedDisplay,
                      assert_figure_spans, wait_until)
 
 
@@ -14,14 +15,36 @@ def scaled(length, dpi):
     return (length * dpi + 48) // 96
 
 
+def set_wine_dpi(dpi):
+    """Sets or, for None, removes the resolution that Wine's programs read as they start."""
+    key = r"HKCU\Control Panel\Desktop"
+    if dpi is None:
+        args = ["reg", "delete", key, "/v", "LogPixels", "/f"]
+    else:
+        args = ["reg", "add", key, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f"]
+    subprocess.run(["wine", *args], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                   timeout=60)
+
+
 class Scaling(unittest.TestCase):
+    program = None
+
     def start(self, dpi, resource="Xft.dpi"):
-        display = PrivateDisplay(2000, 1400)
-        self.addCleanup(display.stop)
-        if dpi is not None:
-            display.run("xrdb", "-merge", "-nocpp", input=b"%s: %d\n" % (resource.encode(), dpi))
-        program = subprocess.Popen([PROGRAM], env=display.env, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if self.program:  # one at a time on the display
+            self.program.kill()
+            self.program.wait()
+        if WINE:
+            display = SharedDisplay()
+            set_wine_dpi(dpi)
+            self.addCleanup(set_wine_dpi, None)
+        else:
+            display = PrivateDisplay(2000, 1400)
+            self.addCleanup(display.stop)
+            if dpi is not None:
+                display.run("xrdb", "-merge", "-nocpp", input=b"%s: %d\n" % (resource.encode(), dpi))
+        self.program = program = subprocess.Popen(launch(PROGRAM), env=display.env, stdin=subprocess.DEVNULL,
+                                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(program.wait)
         self.addCleanup(program.kill)
         window = wait_until(lambda: display.run("xdotool", "search", "--onlyvisible", "--name", "^Project1$",
                                                 check=False).split(), timeout=10)
@@ -64,6 +87,7 @@ class Scaling(unittest.TestCase):
         self.assertLess(caption_height[96], caption_height[144])
         self.assertLess(caption_height[144], caption_height[192])
 
+    @unittest.skipIf(WINE, "Xft.dpi is X11's; Wine reads the registry")
     def test_setting_is_found_under_every_name_xft_answers_to_and_bounded(self):
         for resource, dpi, effective in [("*dpi", 144, 144), ("Xft*dpi", 144, 144), ("Xft.dpi", 20, 48),
                                          ("Xft.dpi", 5000, 768)]:

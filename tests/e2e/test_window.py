@@ -4,7 +4,7 @@ import re
 import time
 import unittest
 
-from harness import (BITBTN1, BUTTON1, BUTTON_FACE, EDIT1, UPDOWN1, WINDOW_ORIGIN, WINDOW_SIZE, ProgramTest,
+from harness import (BITBTN1, BUTTON1, BUTTON_FACE, EDIT1, UPDOWN1, WINDOW_ORIGIN, WINDOW_SIZE, WINE, ProgramTest,
                      Screenshot, run)
 
 
@@ -28,12 +28,15 @@ class WindowProperties(ProgramTest):
 
     def test_names_itself_to_the_desktop_with_the_application_title_and_carries_its_icon(self):
         props = run("xprop", "-id", self.program.window)
-        for name in ['WM_NAME(STRING) = "Project1"', '_NET_WM_NAME(UTF8_STRING) = "Project1"',
-                     'WM_ICON_NAME(STRING) = "Project1"', '_NET_WM_ICON_NAME(UTF8_STRING) = "Project1"']:
+        names = ['WM_NAME(STRING) = "Project1"', '_NET_WM_NAME(UTF8_STRING) = "Project1"',
+                 'WM_ICON_NAME(STRING) = "Project1"']
+        if not WINE:  # Wine sets no _NET_WM_ICON_NAME, and a WM_CLASS of its own
+            names += ['_NET_WM_ICON_NAME(UTF8_STRING) = "Project1"']
+            self.assertRegex(props, r'WM_CLASS\(STRING\) = "[pP]roject1", "Project1"')
+        for name in names:
             self.assertIn(name, props)
         # Listed in task bars and window switchers like any main window.
         self.assertNotIn("_NET_WM_STATE_SKIP_TASKBAR", props)
-        self.assertRegex(props, r'WM_CLASS\(STRING\) = "[pP]roject1", "Project1"')
         self.assertIn("Icon (32 x 32)", run("xprop", "-id", self.program.window, "_NET_WM_ICON"))
 
     def test_background_controls_and_glyph(self):
