@@ -160,6 +160,11 @@ class Closing(ProgramTest):
         self.program.click_control(BITBTN1)
         self.assertEqual(self.program.wait_exit(), 0)
 
+    @unittest.skipUnless(WINE, "with no window manager, nothing on X11 turns Alt+F4 into a close")
+    def test_alt_f4_exits_0(self):
+        self.program.press("alt+F4")
+        self.assertEqual(self.program.wait_exit(), 0)
+
     def test_desktop_close_request_exits_0(self):
         self.program.start_stop()
         self.program.send_close_request()
