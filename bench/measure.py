@@ -6,7 +6,11 @@ outside the programs (/proc and the X server); they run unchanged.
 The two are measured in turns, three rounds each, and every figure is the
 median of its rounds, which keeps a passing disturbance out of the ratios.
 
-Usage: python3 measure.py BUILD-DIR [SECONDS]"""
+With a Windows build folder as well, it then measures Project1.exe against
+bench/raw_win32_polygon.exe the same way, both under Wine on a fresh prefix,
+the wine server's CPU time counted with each program's.
+
+Usage: python3 measure.py BUILD-DIR [SECONDS] [WINDOWS-BUILD-DIR]"""
 
 import os
 import statistics
@@ -19,6 +23,7 @@ from harness import PrivateDisplay  # noqa: E402
 
 BUILD = os.path.abspath(sys.argv[1])
 SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
+WINDOWS_BUILD = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
 ROUNDS = 3
 TOOLS = os.path.join(BUILD, "bench")
 
@@ -35,7 +40,20 @@ def status_kib(pid, key):
     return 0
 
 
-def measure(env, name, command, start_animation):
+def wineserver_pid(prefix):
+    """The wine server of a prefix: the process named so whose environment names the prefix."""
+    for entry in os.listdir("/proc"):
+        try:
+            if entry.isdigit() and open("/proc/%s/comm" % entry).read().strip() == "wineserver" and \
+                    ("WINEPREFIX=%s" % prefix).encode() in open("/proc/%s/environ" % entry, "rb").read().split(b"\0"):
+                return int(entry)
+        except OSError:
+            pass
+    return None
+
+
+def measure(env, name, command, start_animation, gap_ms=0, helper=None):
+    """One round of one program; helper names a process whose CPU time counts as the program's."""
     launch = subprocess.run([os.path.join(TOOLS, "launch_timer"), name] + command, env=env, check=True,
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.split()
     pid, startup_ms = int(launch[0]), float(launch[1])
@@ -43,10 +61,12 @@ def measure(env, name, command, start_animation):
         time.sleep(0.5)
         start_animation(env)
         time.sleep(1.0)  # settle
-        cpu_before = cpu_seconds(pid)
-        sampler = subprocess.run([os.path.join(TOOLS, "tick_sampler"), str(pid), str(SECONDS)], check=True,
-                                 capture_output=True, text=True).stdout.split()
-        cpu = cpu_seconds(pid) - cpu_before
+        helper_pid = helper() if helper else None
+        cpu_of = lambda: cpu_seconds(pid) + (cpu_seconds(helper_pid) if helper_pid else 0)
+        cpu_before = cpu_of()
+        sampler = subprocess.run([os.path.join(TOOLS, "tick_sampler"), str(pid), str(SECONDS), str(gap_ms)],
+                                 check=True, capture_output=True, text=True).stdout.split()
+        cpu = cpu_of() - cpu_before
         ticks = int(sampler[0])
         return {
             "startup_ms": startup_ms,
@@ -71,7 +91,30 @@ def start_project1(env):
     xdotool("mousemove", "367", "184", "click", "1")  # "Старт"
 
 
-def main():
+ROWS = [
+    ("ticks per second", "ticks_per_s", "%.1f"),
+    ("median interval (ms)", "median_ms", "%.3f"),
+    ("p99 interval (ms)", "p99_ms", "%.3f"),
+    ("longest interval (ms)", "max_ms", "%.3f"),
+    ("CPU seconds per 1000 ticks", "cpu_s_per_1000", "%.4f"),
+    ("peak resident memory (MiB)", "peak_rss_mib", "%.1f"),
+    ("exec to window mapped (ms)", "startup_ms", "%.1f"),
+]
+
+
+def median(runs):
+    return {key: statistics.median(run[key] for run in runs) for key in runs[0]}
+
+
+def print_table(title, yardstick, project1, raw):
+    print("| %s (n = 10, median of %d rounds of %g s) | Project1 | %s | ratio |" % (title, ROUNDS, SECONDS, yardstick))
+    print("| --- | ---: | ---: | ---: |")
+    for label, key, fmt in ROWS:
+        ratio = project1[key] / raw[key] if raw[key] else float("nan")
+        print("| %s | %s | %s | %.2f |" % (label, fmt % project1[key], fmt % raw[key], ratio))
+
+
+def measure_linux():
     display = PrivateDisplay()
     env = display.env
     rounds = {"Project1": [], "raw": []}
@@ -83,23 +126,40 @@ def main():
                                          lambda env: None))
     finally:
         display.stop()
-    median = lambda runs: {key: statistics.median(run[key] for run in runs) for key in runs[0]}
-    project1, raw = median(rounds["Project1"]), median(rounds["raw"])
+    print_table("Linux", "raw Xlib", median(rounds["Project1"]), median(rounds["raw"]))
 
-    rows = [
-        ("ticks per second", "ticks_per_s", "%.1f"),
-        ("median interval (ms)", "median_ms", "%.3f"),
-        ("p99 interval (ms)", "p99_ms", "%.3f"),
-        ("longest interval (ms)", "max_ms", "%.3f"),
-        ("CPU seconds per 1000 ticks", "cpu_s_per_1000", "%.4f"),
-        ("peak resident memory (MiB)", "peak_rss_mib", "%.1f"),
-        ("exec to window mapped (ms)", "startup_ms", "%.1f"),
-    ]
-    print("| figure (n = 10, median of %d rounds of %g s) | Project1 | raw Xlib | ratio |" % (ROUNDS, SECONDS))
-    print("| --- | ---: | ---: | ---: |")
-    for label, key, fmt in rows:
-        ratio = project1[key] / raw[key] if raw[key] else float("nan")
-        print("| %s | %s | %s | %.2f |" % (label, fmt % project1[key], fmt % raw[key], ratio))
+
+def measure_windows():
+    display = PrivateDisplay()
+    prefix = os.path.join(WINDOWS_BUILD, "wineprefix-bench")
+    env = dict(display.env, WINEPREFIX=prefix, WINEDLLOVERRIDES="mscoree,mshtml=", WINEDEBUG="-all")
+    rounds = {"Project1": [], "raw": []}
+    quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["wineboot", "-i"], env=env, check=True, **quiet)
+    server = lambda: wineserver_pid(prefix)
+    # A tick under Wine is a burst of writes; bursts come 5 ms apart.
+    try:
+        for _ in range(ROUNDS):
+            rounds["Project1"].append(measure(env, "Project1", ["wine", os.path.join(WINDOWS_BUILD, "app", "Project1.exe")],
+                                              start_project1, gap_ms=2, helper=server))
+            rounds["raw"].append(measure(env, "raw_win32_polygon",
+                                         ["wine", os.path.join(WINDOWS_BUILD, "bench", "raw_win32_polygon.exe")],
+                                         lambda env: None, gap_ms=2, helper=server))
+    finally:
+        subprocess.run(["wineserver", "-k"], env=env, **quiet)
+        display.stop()
+    project1, raw = median(rounds["Project1"]), median(rounds["raw"])
+    print_table("Windows under Wine", "raw Win32", project1, raw)
+    print()
+    print("p99 over the raw program's: %+.3f ms; CPU ratio %.2f (wine server included)"
+          % (project1["p99_ms"] - raw["p99_ms"], project1["cpu_s_per_1000"] / raw["cpu_s_per_1000"]))
+
+
+def main():
+    measure_linux()
+    if WINDOWS_BUILD:
+        print()
+        measure_windows()
 
 
 if __name__ == "__main__":

@@ -1,7 +1,9 @@
 // Watches another process from outside and timestamps its ticks: every tick
 // of the programs measured here ends in exactly one write to the X socket, so
-// each change of the write-call count in /proc/PID/io is one tick.
-// Usage: tick_sampler PID SECONDS
+// each change of the write-call count in /proc/PID/io is one tick. Under Wine
+// a tick is a short burst of writes (to the X socket and to the wine server):
+// with GAP-MS, a change within that time of the previous one is the same tick.
+// Usage: tick_sampler PID SECONDS [GAP-MS]
 // Prints: ticks, ticks per second, median, p99 and max interval in ms.
 #include <algorithm>
 #include <cstdio>
@@ -32,8 +34,8 @@ long WriteCalls(int fd) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s PID SECONDS\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s PID SECONDS [GAP-MS]\n", argv[0]);
     return 2;
   }
   char path[64];
@@ -44,16 +46,19 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double duration = std::atof(argv[2]);
+  const double gap = argc == 4 ? std::atof(argv[3]) / 1000 : 0;
   std::vector<double> ticks;
   long last = WriteCalls(fd);
+  double last_change = 0;
   const double end = Now() + duration;
   const timespec pause{0, 20'000};  // 20 us between looks
   for (double now = Now(); now < end; now = Now()) {
     const long calls = WriteCalls(fd);
     if (calls < 0) break;
     if (calls != last) {
-      ticks.push_back(now);
+      if (ticks.empty() || now - last_change >= gap) ticks.push_back(now);
       last = calls;
+      last_change = now;
     }
     nanosleep(&pause, nullptr);
   }
