@@ -10,7 +10,7 @@ import subprocess
 import time
 import unittest
 
-from harness import Program, PrivateDisplay, ProgramTest, assert_figure_spans, run, wait_until
+from harness import WINE, Program, PrivateDisplay, ProgramTest, assert_figure_spans, run, wait_until
 
 display = None
 manager = None
@@ -20,6 +20,12 @@ def setUpModule():
     global display, manager
     display = PrivateDisplay()
     os.environ["DISPLAY"] = display.name
+    if WINE:
+        # Wine's programs go to the display of their prefix's desktop: this
+        # display gets a prefix of its own.
+        os.environ["WINEPREFIX"] += "-window-manager"
+        subprocess.run(["wineboot", "-i"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=120, check=True)
     manager = subprocess.Popen(["icewm"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     if not wait_until(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
@@ -29,6 +35,9 @@ def setUpModule():
 
 
 def tearDownModule():
+    if WINE:
+        subprocess.run(["sh", "-c", "wineserver -k; wineserver -w"], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
     manager.kill()
     manager.wait()
     display.stop()
@@ -64,6 +73,7 @@ class UnderAWindowManager(ProgramTest):
         self.assertTrue(wait_until(lambda: active_window() and same_window(active_window(), window), timeout=5))
 
     def test_manager_close_exits_0(self):
+        self.program.click(400, 300)  # the window has the keyboard, whoever gave it
         self.assertTrue(wait_until(lambda: active_window() and same_window(active_window(), self.program.window)))
         run("xdotool", "key", "alt+F4")
         self.assertEqual(self.program.wait_exit(), 0)
@@ -79,6 +89,7 @@ class UnderAWindowManager(ProgramTest):
                 assert_figure_spans(self, (width, height))
 
 
+@unittest.skipIf(WINE, "how a Windows program is activated is Wine's own business")
 class FocusWithoutActivation(unittest.TestCase):
     def test_count_field_has_the_keyboard_and_no_activation_was_asked_for(self):
         watcher = subprocess.Popen(["xev", "-root", "-event", "substructure"], stdout=subprocess.PIPE,

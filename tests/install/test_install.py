@@ -18,6 +18,11 @@ ICON_SIZES = (32, 48, 64, 128, 256)
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "e2e"))
 from harness import PrivateDisplay, wait_until  # noqa: E402
 
+def read(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
 INSTALLED = ["bin/Project1", "share/applications/Project1.desktop", "share/man/man6/Project1.6.gz",
              "share/doc/project1/copyright", "share/doc/project1/changelog.gz"] + [
     "share/icons/hicolor/%dx%d/apps/Project1.png" % (s, s) for s in ICON_SIZES]
@@ -43,7 +48,7 @@ class Install(unittest.TestCase):
                        check=True, capture_output=True)
         scripts = ""
         for folder, _, files in os.walk(configured):
-            scripts += "".join(open(os.path.join(folder, f)).read() for f in files if f == "cmake_install.cmake")
+            scripts += "".join(read(os.path.join(folder, f)) for f in files if f == "cmake_install.cmake")
         for path in ['"${CMAKE_INSTALL_PREFIX}/games"', '"${CMAKE_INSTALL_PREFIX}/data/applications"',
                      '"${CMAKE_INSTALL_PREFIX}/data/icons/hicolor/48x48/apps"', '"${CMAKE_INSTALL_PREFIX}/manuals/man6"',
                      '"${CMAKE_INSTALL_PREFIX}/documents"']:
@@ -55,7 +60,7 @@ class Install(unittest.TestCase):
         entry = os.path.join(self.prefix, "share/applications/Project1.desktop")
         result = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
         self.assertEqual((result.returncode, result.stdout), (0, ""))
-        lines = open(entry).read().splitlines()
+        lines = read(entry).splitlines()
         for line in ["Name=Project1", "Exec=Project1", "TryExec=Project1", "Icon=Project1",
                      "StartupWMClass=Project1"]:
             self.assertIn(line, lines)
@@ -90,8 +95,8 @@ class Install(unittest.TestCase):
         self.assertIn("Старт", result.stdout)
 
     def test_licence_is_mit_and_names_fltk(self):
-        copyright_file = open(os.path.join(self.prefix, "share/doc/project1/copyright")).read()
-        licence = open(os.path.join(SOURCE_DIR, "LICENSE")).read()
+        copyright_file = read(os.path.join(self.prefix, "share/doc/project1/copyright"))
+        licence = read(os.path.join(SOURCE_DIR, "LICENSE"))
         self.assertTrue(licence.startswith("MIT License"))
         self.assertIn("License: Expat\n", copyright_file)
         self.assertIn("LGPL-2+ with FLTK exception", copyright_file)
