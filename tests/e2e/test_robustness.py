@@ -150,6 +150,7 @@ class StartupFailure(unittest.TestCase):
         self.assertEqual(len(self.stderr_lines(stderr)), 1)
 
 
+@unittest.skipIf(WINE, "a Windows program does not see the X server; Wine does, and its desktop goes with it")
 class LostServer(unittest.TestCase):
     def test_exits_with_one_line_when_the_x_server_goes_away(self):
         display = PrivateDisplay()
