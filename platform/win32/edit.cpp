@@ -3,26 +3,30 @@
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
-#include <commctrl.h>
 
 namespace {
 
-// Up and Down without a modifier step the spinner; everything else is the
-// EDIT's own.
-LRESULT CALLBACK ArrowKeys(HWND window, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data) {
-  auto* field = reinterpret_cast<TEdit*>(data);
-  const bool modified = GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
-  if (message == WM_KEYDOWN && (wparam == VK_UP || wparam == VK_DOWN) && !modified && field->OnArrowKey) {
+// Up and Down without a modifier step the spinner; everything else goes to
+// the EDIT's own procedure. Every message the field gets passes here (the
+// tick reads the text three times), so this costs only a look at the
+// window's own words, and asks for the modifier keys only on those two keys.
+LRESULT CALLBACK ArrowKeys(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* field = reinterpret_cast<TEdit*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (message == WM_KEYDOWN && (wparam == VK_UP || wparam == VK_DOWN) && field->OnArrowKey &&
+      GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
     field->OnArrowKey(wparam == VK_UP ? +1 : -1);
     return 0;
   }
-  if (message == WM_NCDESTROY) RemoveWindowSubclass(window, ArrowKeys, 0);
-  return DefSubclassProc(window, message, wparam, lparam);
+  return CallWindowProcW(field->EditProcedure(), window, message, wparam, lparam);
 }
 
 }  // namespace
 
 void TEdit::Create(HWND parent, const ControlPlace& place, int id, HFONT font, const std::string& text) {
   CreateHandle(parent, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, place, id, font, WideFromUtf8(text));
-  SetWindowSubclass(Handle(), ArrowKeys, 0, reinterpret_cast<DWORD_PTR>(this));
+  SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  edit_procedure_ = reinterpret_cast<void*>(
+      SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ArrowKeys)));
 }
+
+TEdit::Procedure TEdit::EditProcedure() const { return reinterpret_cast<Procedure>(edit_procedure_); }

@@ -10,4 +10,11 @@ public:
 
   // Called with +1 for Up and -1 for Down while the field has the focus.
   std::function<void(int delta)> OnArrowKey;
+
+  // The EDIT class's own window procedure, which the field's hands on to.
+  using Procedure = std::intptr_t(__stdcall*)(HWND, unsigned, std::uintptr_t, std::intptr_t);
+  Procedure EditProcedure() const;
+
+private:
+  void* edit_procedure_ = nullptr;
 };
