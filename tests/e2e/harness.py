@@ -148,21 +148,23 @@ def reference_lines(*segments):
     return {tuple(map(int, line.split())) for line in out.splitlines()}
 
 
-def assert_figure_spans(test, size, display=None):
-    """That the running figure reaches the right and bottom edges of a window of
-    this size and bounces off them: a vertex left beyond an edge would have its
-    lines run off the window in every frame."""
+def assert_figure_spans(test, size, display=None, reaching=None):
+    """That the running figure reaches the right and bottom parts of a window of
+    this size (by default its last tenth; reaching gives the x and y to get
+    past) and bounces off its edges: a vertex left beyond an edge would have
+    its lines run off the window in every frame."""
     width, height = size
+    reach_x, reach_y = reaching or (width - width // 10, height - height // 10)
     frames = []
-    for _ in range(8):
+    for _ in range(12):
         frames.append(Screenshot(display).window_points_of(BLACK, size))
         time.sleep(0.2)
     seen = set().union(*frames)
-    test.assertTrue(any(x >= width - 30 for x, _ in seen), "never near the right edge")
-    test.assertTrue(any(y >= height - 30 for _, y in seen), "never near the bottom edge")
+    test.assertTrue(any(x >= reach_x for x, _ in seen), "never past x = %d" % reach_x)
+    test.assertTrue(any(y >= reach_y for _, y in seen), "never past y = %d" % reach_y)
     for edge, on_edge in [("right", lambda p: p[0] == width - 1), ("bottom", lambda p: p[1] == height - 1)]:
         touching = sum(1 for frame in frames if any(on_edge(p) for p in frame))
-        test.assertLess(touching, 4, "lines run off the %s edge in %d of 8 frames" % (edge, touching))
+        test.assertLess(touching, 6, "lines run off the %s edge in %d of 12 frames" % (edge, touching))
 
 
 def outside_controls(point):

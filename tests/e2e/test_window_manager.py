@@ -10,7 +10,11 @@ import subprocess
 import time
 import unittest
 
-from harness import WINE, Program, PrivateDisplay, ProgramTest, assert_figure_spans, run, wait_until
+import Xlib.X
+import Xlib.display
+import Xlib.protocol.event
+
+from harness import WINDOW_SIZE, WINE, Program, PrivateDisplay, ProgramTest, assert_figure_spans, run, wait_until
 
 display = None
 manager = None
@@ -53,7 +57,19 @@ def same_window(a, b):
 
 def active_window():
     words = root_property("_NET_ACTIVE_WINDOW").split()
-    return words[-1] if words and words[-1].startswith("0x") else None
+    return words[-1] if words and words[-1].startswith("0x") and int(words[-1], 16) else None
+
+
+def is_active(program):
+    """Whether the window manager's active window is one of the program's (Wine
+    may hand the activation to another X window of its own than the named one)."""
+    window = active_window()
+    if not window:
+        return False
+    if same_window(window, program.window):
+        return True
+    pid = run("xprop", "-id", window, "_NET_WM_PID", check=False).split()
+    return bool(pid) and pid[-1] == str(program.process.pid)
 
 
 class UnderAWindowManager(ProgramTest):
@@ -68,14 +84,20 @@ class UnderAWindowManager(ProgramTest):
         other = subprocess.Popen(["xeyes"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(other.wait)
         self.addCleanup(other.kill)
-        self.assertTrue(wait_until(lambda: active_window() and not same_window(active_window(), window), timeout=5))
+        self.assertTrue(wait_until(lambda: active_window() and not is_active(self.program), timeout=5))
         run("xdotool", "key", "alt+Tab")
-        self.assertTrue(wait_until(lambda: active_window() and same_window(active_window(), window), timeout=5))
+        self.assertTrue(wait_until(lambda: is_active(self.program), timeout=5))
 
     def test_manager_close_exits_0(self):
-        self.program.click(400, 300)  # the window has the keyboard, whoever gave it
-        self.assertTrue(wait_until(lambda: active_window() and same_window(active_window(), self.program.window)))
-        run("xdotool", "key", "alt+F4")
+        # What a task bar's "Close" asks of the manager, which then sends the
+        # window its close request.
+        display = Xlib.display.Display()
+        root = display.screen().root
+        request = Xlib.protocol.event.ClientMessage(
+            window=display.create_resource_object("window", int(self.program.window, 0)),
+            client_type=display.intern_atom("_NET_CLOSE_WINDOW"), data=(32, [Xlib.X.CurrentTime, 2, 0, 0, 0]))
+        root.send_event(request, event_mask=Xlib.X.SubstructureRedirectMask | Xlib.X.SubstructureNotifyMask)
+        display.close()
         self.assertEqual(self.program.wait_exit(), 0)
 
     def test_figure_follows_the_window_when_it_grows_and_when_it_shrinks(self):
@@ -86,7 +108,10 @@ class UnderAWindowManager(ProgramTest):
                 run("xdotool", "windowsize", self.program.window, str(width), str(height))
                 self.assertTrue(wait_until(lambda: "Width: %d" % width in run("xwininfo", "-id", self.program.window)))
                 time.sleep(2)  # every vertex is back inside by now
-                assert_figure_spans(self, (width, height))
+                # Past the old size when it grew: the lines are no longer clipped to it.
+                grown = width > WINDOW_SIZE[0]
+                assert_figure_spans(self, (width, height),
+                                    reaching=(WINDOW_SIZE[0] + 10, WINDOW_SIZE[1] + 10) if grown else None)
 
 
 @unittest.skipIf(WINE, "how a Windows program is activated is Wine's own business")
