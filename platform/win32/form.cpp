@@ -114,7 +114,7 @@ void TForm::Load(const wchar_t* resource, const std::vector<Slot>& slots,
   font_ = CreateFontW(-scale(-form.Integer("Font.Height")), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                       WideFromUtf8(form.Text("Font.Name")).c_str());
-  on_create_ = FindHandler(handlers, form, "OnCreate") ? *FindHandler(handlers, form, "OnCreate") : Handler();
+  if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
 
   std::map<std::string, TObject*> made;
   for (const FormObject& object : description.components) {
@@ -142,7 +142,8 @@ void TForm::Load(const wchar_t* resource, const std::vector<Slot>& slots,
       auto spinner = std::make_unique<TUpDown>();
       spinner->Create(handle_, place, id, object.Integer("Min"), object.Integer("Max"), object.Integer("Position"));
       if (object.Has("Associate")) {
-        auto* field = dynamic_cast<TEdit*>(made[object.Text("Associate")]);
+        const auto associate = made.find(object.Text("Associate"));
+        auto* field = associate == made.end() ? nullptr : dynamic_cast<TEdit*>(associate->second);
         if (!field) throw EResNotFound(object.name + ".Associate: no field " + object.Text("Associate"));
         spinner->Associate(field);
       }
