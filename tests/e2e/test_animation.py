@@ -97,7 +97,10 @@ class Animation(ProgramTest):
     def test_controls_never_change_under_the_lines(self):
         self.set_count(10)
         self.program.start_stop()
-        time.sleep(0.2)
+        # The pointer off the controls, and time for a hovered control's
+        # highlight to fade (Windows' controls have one), before looking.
+        self.program.point_at_window()
+        time.sleep(0.8)
         first = [Screenshot().window_region(rect) for rect in CONTROLS]
         for _ in range(15):
             time.sleep(0.2)
