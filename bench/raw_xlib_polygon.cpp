@@ -69,8 +69,8 @@ int main() {
     XSetForeground(display, gc, BlackPixel(display, screen));
     Trace(display, window, gc, v, false);
     for (Vertex& vertex : v) {
-      if (vertex.x >= Width || vertex.x <= 0) vertex.step_x = -vertex.step_x;
-      if (vertex.y >= Height || vertex.y <= 0) vertex.step_y = -vertex.step_y;
+      if ((vertex.x >= Width && vertex.step_x > 0) || (vertex.x <= 0 && vertex.step_x < 0)) vertex.step_x = -vertex.step_x;
+      if ((vertex.y >= Height && vertex.step_y > 0) || (vertex.y <= 0 && vertex.step_y < 0)) vertex.step_y = -vertex.step_y;
       vertex.x += vertex.step_x;
       vertex.y += vertex.step_y;
     }

@@ -71,22 +71,6 @@ def start_xvfb(width=1280, height=1024, extra=()):
     return server, ":" + number
 
 
-class PrivateDisplay:
-    """An Xvfb server of a test's own, for what must not touch the shared one."""
-
-    def __init__(self, width=1280, height=1024):
-        self.server, self.name = start_xvfb(width, height)
-        self.env = dict(os.environ, DISPLAY=self.name)
-
-    def run(self, *args, input=None, check=True):
-        return subprocess.run(args, env=self.env, input=input, capture_output=True, check=check,
-                              timeout=30).stdout.decode(errors="replace")
-
-    def stop(self):
-        self.server.kill()
-        self.server.wait()
-
-
 class SharedDisplay:
     """The display in $DISPLAY, used the way a PrivateDisplay is."""
 
@@ -95,11 +79,23 @@ class SharedDisplay:
         self.env = dict(os.environ)
 
     def run(self, *args, input=None, check=True):
-        return subprocess.run(args, input=input, capture_output=True, check=check,
+        return subprocess.run(args, env=self.env, input=input, capture_output=True, check=check,
                               timeout=30).stdout.decode(errors="replace")
 
     def stop(self):
         pass
+
+
+class PrivateDisplay(SharedDisplay):
+    """An Xvfb server of a test's own, for what must not touch the shared one."""
+
+    def __init__(self, width=1280, height=1024):
+        self.server, self.name = start_xvfb(width, height)
+        self.env = dict(os.environ, DISPLAY=self.name)
+
+    def stop(self):
+        self.server.kill()
+        self.server.wait()
 
 
 class Screenshot:

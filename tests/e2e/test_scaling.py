@@ -7,7 +7,7 @@ import subprocess
 import time
 import unittest
 
-from harness import (BITBTN1, BLACK, BUTTON1, EDIT1, PROGRAM, WINDOW_ORIGIN, WINE, launch, PrivateDisplay, Screenshot, SharedDisplay,
+from harness import (BITBTN1, BUTTON1, EDIT1, PROGRAM, WINDOW_ORIGIN, WINE, launch, PrivateDisplay, Screenshot, SharedDisplay,
                      assert_figure_spans, wait_until)
 
 
