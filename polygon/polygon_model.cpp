@@ -7,13 +7,23 @@ std::array<std::int32_t, MaxVertices> VertexY{};
 std::array<std::int32_t, MaxVertices> StepY{};
 std::array<std::int32_t, MaxVertices> StepX{};
 
+namespace {
+
+// Every vertex starts in the square from (20, 20) to (419, 419), moving right
+// and down by 1 to 5 pixels a tick.
+constexpr int SeedMargin = 20;
+constexpr int SeedSpan = 400;
+constexpr int LargestStep = 5;
+
+}  // namespace
+
 void SeedPolygon() {
   Randomize();
   for (int k = 0; k < MaxVertices; ++k) {
-    VertexX[k] = 20 + Random(400);
-    VertexY[k] = 20 + Random(400);
-    StepY[k] = 1 + Random(5);
-    StepX[k] = 1 + Random(5);
+    VertexX[k] = SeedMargin + Random(SeedSpan);
+    VertexY[k] = SeedMargin + Random(SeedSpan);
+    StepY[k] = 1 + Random(LargestStep);
+    StepX[k] = 1 + Random(LargestStep);
   }
 }
 

@@ -9,6 +9,7 @@
 int VertexCountFromText(std::string_view text) {
   const int count = StrToInt(text);
   if (count < MinVertexCount || count > MaxVertices)
-    throw EConvertError("Vertex count must be between 2 and 10, not " + std::to_string(count));
+    throw EConvertError("Vertex count must be between " + std::to_string(MinVertexCount) + " and " +
+                        std::to_string(MaxVertices) + ", not " + std::to_string(count));
   return count;
 }

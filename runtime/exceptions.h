@@ -33,6 +33,13 @@ public:
   using Exception::Exception;
 };
 
+// A form description that names what its reader does not know: a
+// property its object's class lacks, or a value the program does not take.
+class EReadError : public Exception {
+public:
+  using Exception::Exception;
+};
+
 // The system refused a resource such as a timer.
 class EOutOfResources : public Exception {
 public:

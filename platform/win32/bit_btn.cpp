@@ -1,6 +1,6 @@
-#include "platform/win32/bit_btn.h"
+#include "platform/bit_btn.h"
 
-#include "platform/win32/wide_text.h"
+#include "wide_text.h"
 #include "runtime/exceptions.h"
 #include "runtime/scaling.h"
 

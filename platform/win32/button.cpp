@@ -1,6 +1,6 @@
-#include "platform/win32/button.h"
+#include "platform/button.h"
 
-#include "platform/win32/wide_text.h"
+#include "wide_text.h"
 
 #include <windows.h>
 

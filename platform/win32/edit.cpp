@@ -1,6 +1,6 @@
-#include "platform/win32/edit.h"
+#include "platform/edit.h"
 
-#include "platform/win32/wide_text.h"
+#include "wide_text.h"
 
 #include <windows.h>
 
@@ -10,7 +10,7 @@ namespace {
 // the EDIT's own procedure. Every message the field gets passes here (the
 // tick reads the text three times), so this costs only a look at the
 // window's own words, and asks for the modifier keys only on those two keys.
-LRESULT CALLBACK ArrowKeys(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK SpinnerKeysProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* field = reinterpret_cast<TEdit*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (message == WM_KEYDOWN && (wparam == VK_UP || wparam == VK_DOWN) && field->OnArrowKey &&
       GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
@@ -26,7 +26,7 @@ void TEdit::Create(HWND parent, const ControlPlace& place, int id, HFONT font, c
   CreateHandle(parent, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, place, id, font, WideFromUtf8(text));
   SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   edit_procedure_ = reinterpret_cast<void*>(
-      SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ArrowKeys)));
+      SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SpinnerKeysProcedure)));
 }
 
 TEdit::Procedure TEdit::EditProcedure() const { return reinterpret_cast<Procedure>(edit_procedure_); }

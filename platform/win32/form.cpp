@@ -1,15 +1,19 @@
-#include "platform/win32/form.h"
+// Forms from their descriptions: the window first, then one maker per
+// control class, each reading the properties its class has; a property no
+// maker reads is an error, so a typo cannot leave a control without its
+// handler.
+#include "platform/form.h"
 
-#include "platform/win32/application.h"
-#include "platform/win32/bit_btn.h"
-#include "platform/win32/button.h"
-#include "platform/win32/edit.h"
-#include "platform/win32/form_description.h"
-#include "platform/win32/timer.h"
-#include "platform/win32/up_down.h"
-#include "platform/win32/wide_text.h"
+#include "platform/bit_btn.h"
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/timer.h"
+#include "platform/up_down.h"
+#include "runtime/custom_application.h"
 #include "runtime/exceptions.h"
+#include "runtime/form_description.h"
 #include "runtime/scaling.h"
+#include "wide_text.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -20,25 +24,28 @@ namespace {
 
 constexpr int FirstControlId = 100;  // clear of IDOK and IDCANCEL, which dialog keys send
 
-std::string ResourceText(const wchar_t* name) {
-  HRSRC found = FindResourceW(nullptr, name, MAKEINTRESOURCEW(10));  // RT_RCDATA
+using Handler = std::function<void(TObject*)>;
+using Handlers = std::map<std::string, Handler>;
+
+std::string ResourceText(const std::string& name) {
+  const std::wstring wide_name = WideFromUtf8(name);
+  HRSRC found = FindResourceW(nullptr, wide_name.c_str(), RT_RCDATA);
   HGLOBAL loaded = found ? LoadResource(nullptr, found) : nullptr;
   const void* data = loaded ? LockResource(loaded) : nullptr;
-  if (!data) throw EResNotFound("Resource " + Utf8FromWide(name) + " not found");
+  if (!data) throw EResNotFound("Resource " + name + " not found");
   return std::string(static_cast<const char*>(data), SizeofResource(nullptr, found));
 }
 
-int ScreenDpi() {
+// The system's resolution, which the program's windows are scaled to: the
+// manifest declares the program aware of it, not of each monitor's.
+int SystemDpi() {
   HDC screen = GetDC(nullptr);
   const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
   ReleaseDC(nullptr, screen);
   return dpi > 0 ? dpi : 96;
 }
 
-bool IsTrue(const std::string& value) { return value == "True"; }
-
-const std::function<void(TObject*)>* FindHandler(const std::map<std::string, std::function<void(TObject*)>>& handlers,
-                                  const FormObject& object, const char* event) {
+const Handler* FindHandler(const Handlers& handlers, const FormObject& object, const char* event) {
   if (!object.Has(event)) return nullptr;
   const auto found = handlers.find(object.Text(event));
   if (found == handlers.end()) throw EResNotFound(object.name + "." + event + ": no handler " + object.Text(event));
@@ -46,8 +53,70 @@ const std::function<void(TObject*)>* FindHandler(const std::map<std::string, std
 }
 
 // A handler as an event calls it: what escapes it goes to the exception report.
-std::function<void(TObject*)> Dispatched(const std::function<void(TObject*)>& handler) {
+Handler Dispatched(const Handler& handler) {
   return [handler](TObject* sender) { Dispatch([&] { handler(sender); }); };
+}
+
+// What a control's maker needs beyond the control's own description.
+struct LoadContext {
+  HWND parent;
+  HFONT font;
+  int design_dpi, dpi;
+  const Handlers& handlers;
+  std::map<std::string, TObject*> components_by_name;  // the components made so far
+
+  int Scale(int length) const { return ScaleLength(length, design_dpi, dpi); }
+};
+
+using MadeControl = std::unique_ptr<TWinControl>;
+
+MadeControl MakeEdit(const FormObject& object, const ControlPlace& place, int id, LoadContext& context) {
+  auto edit = std::make_unique<TEdit>();
+  edit->Create(context.parent, place, id, context.font, object.Text("Text"));
+  return edit;
+}
+
+MadeControl MakeUpDown(const FormObject& object, const ControlPlace& place, int id, LoadContext& context) {
+  object.OneOf("Wrap", {"False"});  // the spinner stops at its ends
+  auto spinner = std::make_unique<TUpDown>();
+  spinner->Create(context.parent, place, id, object.Integer("Min"), object.Integer("Max"), object.Integer("Position"));
+  if (object.Has("Associate")) {
+    const auto associate = context.components_by_name.find(object.Text("Associate"));
+    auto* field = associate == context.components_by_name.end() ? nullptr : dynamic_cast<TEdit*>(associate->second);
+    if (!field) throw EResNotFound(object.name + ".Associate: no field " + object.Text("Associate"));
+    spinner->Associate(field);
+  }
+  return spinner;
+}
+
+MadeControl MakeButton(const FormObject& object, const ControlPlace& place, int id, LoadContext& context) {
+  auto button = std::make_unique<TButton>();
+  button->Create(context.parent, place, id, context.font, object.Text("Caption"));
+  if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
+  return button;
+}
+
+MadeControl MakeBitBtn(const FormObject& object, const ControlPlace& place, int id, LoadContext& context) {
+  auto button = std::make_unique<TBitBtn>();
+  button->Create(context.parent, place, id, object.Text("Glyph"), object.Integer("NumGlyphs"), context.design_dpi,
+                 context.dpi);
+  if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
+  return button;
+}
+
+using ControlMaker = MadeControl (*)(const FormObject&, const ControlPlace&, int, LoadContext&);
+const std::map<std::string, ControlMaker> ControlMakers{
+    {"TEdit", MakeEdit},
+    {"TUpDown", MakeUpDown},
+    {"TButton", MakeButton},
+    {"TBitBtn", MakeBitBtn},
+};
+
+void ConfigureTimer(TTimer& timer, const FormObject& object, const Handlers& handlers) {
+  timer.SetInterval(object.Integer("Interval"));
+  if (const Handler* handler = FindHandler(handlers, object, "OnTimer"))
+    timer.OnTimer = [handler = *handler](TTimer* sender) { handler(sender); };
+  timer.SetEnabled(object.Boolean("Enabled"));
 }
 
 }  // namespace
@@ -75,7 +144,10 @@ int TForm::Height() const {
 
 bool TForm::Visible() const { return handle_ && IsWindowVisible(handle_); }
 
-void TForm::Close() { PostMessageW(handle_, WM_CLOSE, 0, 0); }
+void TForm::Close() {
+  ShowWindow(handle_, SW_HIDE);
+  if (OnClose) OnClose();
+}
 
 void TForm::DoCreate() {
   if (on_create_) on_create_(this);
@@ -83,12 +155,16 @@ void TForm::DoCreate() {
 
 void TForm::WrongClass(const char* name) { throw EResNotFound(std::string("Component ") + name + " is of another class"); }
 
-void TForm::Load(const wchar_t* resource, const std::vector<Slot>& slots,
-                 const std::map<std::string, Handler>& handlers) {
-  const FormDescription description = ParseFormDescription(ResourceText(resource));
+void TForm::Load(const std::string& resource, const std::vector<ComponentField>& fields, const Handlers& handlers) {
+  LoadFromText(ResourceText(resource), fields, handlers);
+}
+
+void TForm::CreateWindowFor(const FormDescription& description, int dpi) {
   const FormObject& form = description.form;
-  const int design_dpi = form.Integer("PixelsPerInch"), dpi = ScreenDpi();
+  const int design_dpi = form.Integer("PixelsPerInch");
   const auto scale = [&](int length) { return ScaleLength(length, design_dpi, dpi); };
+  form.OneOf("BorderStyle", {"bsNone"});  // a pop-up window: no caption, frame or border
+  form.OneOf("Color", {"clBtnFace"});     // the class's background brush below
 
   const std::wstring class_name = WideFromUtf8(form.class_name);
   WNDCLASSEXW window_class{};
@@ -111,60 +187,58 @@ void TForm::Load(const wchar_t* resource, const std::vector<Slot>& slots,
   if (!handle_) throw EOutOfResources("Error creating window");
   device_context_ = GetDC(handle_);
 
+  // The controls draw their text in the system's window-text colour.
+  form.OneOf("Font.Color", {"clWindowText"});
+  form.OneOf("Font.Charset", {"DEFAULT_CHARSET"});
+  // A negative height asks for the characters' height, not the cell's: it
+  // stays negative when scaled.
   font_ = CreateFontW(-scale(-form.Integer("Font.Height")), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                       WideFromUtf8(form.Text("Font.Name")).c_str());
-  if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
+}
 
-  std::map<std::string, TObject*> made;
+void TForm::LoadFromText(const std::string& text, const std::vector<ComponentField>& fields,
+                         const Handlers& handlers) {
+  const FormDescription description = ParseFormDescription(text);
+  const FormObject& form = description.form;
+  const int dpi = SystemDpi();
+  CreateWindowFor(description, dpi);
+  if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
+  form.CheckEveryPropertyRead();
+
+  LoadContext context{handle_, font_, form.Integer("PixelsPerInch"), dpi, handlers, {}};
+  std::vector<std::pair<int, HWND>> tab_order;
   for (const FormObject& object : description.components) {
-    const auto slot = std::find_if(slots.begin(), slots.end(), [&](const Slot& s) { return s.name == object.name; });
-    if (slot == slots.end()) throw EResNotFound("Component " + object.name + " has no field in " + form.class_name);
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const ComponentField& f) { return f.name == object.name; });
+    if (field == fields.end()) throw EResNotFound("Component " + object.name + " has no field in " + form.class_name);
 
     if (object.class_name == "TTimer") {
-      if (!slot->timer) WrongClass(object.name.c_str());
-      slot->timer->SetInterval(object.Integer("Interval"));
-      if (const Handler* handler = FindHandler(handlers, object, "OnTimer"))
-        slot->timer->OnTimer = [handler = *handler](TTimer* sender) { handler(sender); };
-      slot->timer->SetEnabled(IsTrue(object.Text("Enabled")));
+      if (!field->timer) WrongClass(object.name.c_str());
+      ConfigureTimer(*field->timer, object, handlers);
+      object.CheckEveryPropertyRead();
       continue;
     }
-
-    const ControlPlace place{scale(object.Integer("Left")), scale(object.Integer("Top")),
-                             scale(object.Integer("Width")), scale(object.Integer("Height"))};
+    const auto maker = ControlMakers.find(object.class_name);
+    if (maker == ControlMakers.end()) throw EResNotFound("Class " + object.class_name + " not found");
+    const ControlPlace place{context.Scale(object.Integer("Left")), context.Scale(object.Integer("Top")),
+                             context.Scale(object.Integer("Width")), context.Scale(object.Integer("Height"))};
     const int id = FirstControlId + static_cast<int>(controls_.size());
-    std::unique_ptr<TWinControl> control;
-    if (object.class_name == "TEdit") {
-      auto edit = std::make_unique<TEdit>();
-      edit->Create(handle_, place, id, font_, object.Text("Text"));
-      control = std::move(edit);
-    } else if (object.class_name == "TUpDown") {
-      auto spinner = std::make_unique<TUpDown>();
-      spinner->Create(handle_, place, id, object.Integer("Min"), object.Integer("Max"), object.Integer("Position"));
-      if (object.Has("Associate")) {
-        const auto associate = made.find(object.Text("Associate"));
-        auto* field = associate == made.end() ? nullptr : dynamic_cast<TEdit*>(associate->second);
-        if (!field) throw EResNotFound(object.name + ".Associate: no field " + object.Text("Associate"));
-        spinner->Associate(field);
-      }
-      control = std::move(spinner);
-    } else if (object.class_name == "TBitBtn") {
-      auto button = std::make_unique<TBitBtn>();
-      button->Create(handle_, place, id, object.Text("Glyph"), object.Integer("NumGlyphs"), design_dpi, dpi);
-      if (const Handler* handler = FindHandler(handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
-      control = std::move(button);
-    } else if (object.class_name == "TButton") {
-      auto button = std::make_unique<TButton>();
-      button->Create(handle_, place, id, font_, object.Text("Caption"));
-      if (const Handler* handler = FindHandler(handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
-      control = std::move(button);
-    } else {
-      throw EResNotFound("Class " + object.class_name + " not found");
-    }
-    made[object.name] = control.get();
-    slot->set(control.get());
+    MadeControl control = maker->second(object, place, id, context);
+    tab_order.emplace_back(object.Integer("TabOrder"), control->Handle());
+    object.CheckEveryPropertyRead();
+
+    context.components_by_name[object.name] = control.get();
+    if (!field->set) WrongClass(object.name.c_str());
+    field->set(control.get());
     controls_.push_back(std::move(control));
   }
+
+  // Tab goes through the controls in their z-order, top first: each in tab
+  // order goes to the bottom.
+  std::stable_sort(tab_order.begin(), tab_order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [order, control] : tab_order)
+    SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 std::intptr_t __stdcall TForm::WindowProc(HWND window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
@@ -203,11 +277,8 @@ std::intptr_t TForm::Message(unsigned message, std::uintptr_t wparam, std::intpt
         if (target) SetFocus(target);
       }
       return 0;
-    case WM_CLOSE:
-      DestroyWindow(handle_);
-      return 0;
-    case WM_DESTROY:
-      Application->FormDestroyed(this);
+    case WM_CLOSE:  // Alt+F4, the task bar's Close
+      Close();
       return 0;
     default:
       return DefWindowProcW(handle_, message, wparam, lparam);

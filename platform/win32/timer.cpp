@@ -1,7 +1,8 @@
-#include "platform/win32/timer.h"
+#include "platform/timer.h"
 
-#include "platform/win32/application.h"
+#include "runtime/custom_application.h"
 #include "runtime/exceptions.h"
+#include "wait_list.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -25,10 +26,22 @@ HANDLE CreateFineTimer() {
 
 }  // namespace
 
-TTimer::TTimer() { Application->AddTimer(this); }
+// The timer's handle, signalled when a tick is due, for the message loop.
+class TimerWaitSource : public WaitSource {
+public:
+  explicit TimerWaitSource(TTimer& timer) : timer_(timer) { AddWaitSource(this); }
+  ~TimerWaitSource() { RemoveWaitSource(this); }
+  void* WaitHandle() const override { return timer_.running_ ? timer_.handle_ : nullptr; }
+  void Signalled() override { timer_.Elapsed(); }
+
+private:
+  TTimer& timer_;
+};
+
+TTimer::TTimer() : wait_source_(std::make_unique<TimerWaitSource>(*this)) {}
 
 TTimer::~TTimer() {
-  Application->RemoveTimer(this);
+  wait_source_.reset();
   if (handle_) CloseHandle(handle_);
 }
 

@@ -1,6 +1,6 @@
-#include "platform/win32/up_down.h"
+#include "platform/up_down.h"
 
-#include "platform/win32/edit.h"
+#include "platform/edit.h"
 #include "runtime/spinner_step.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
-#include "platform/win32/win_control.h"
+#include "platform/win_control.h"
 
-#include "platform/win32/wide_text.h"
+#include "wide_text.h"
 #include "runtime/exceptions.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
-#include "platform/win32/window_canvas.h"
+#include "platform/window_canvas.h"
 
-#include "platform/win32/form.h"
+#include "platform/form.h"
 
 #include <windows.h>
 

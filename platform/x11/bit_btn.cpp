@@ -1,8 +1,11 @@
-#include "platform/x11/bit_btn.h"
+#include "platform/bit_btn.h"
 
-#include "platform/x11/form_scaling.h"
+#include "xpm_glyph.h"
+#include "runtime/scaling.h"
 
 TBitBtn::TBitBtn(int x, int y, int w, int h, const char* label) : Fl_Button(x, y, w, h, label) {}
+
+TBitBtn::~TBitBtn() = default;
 
 void TBitBtn::SetGlyph(const char* const* xpm_strip, int glyph_count) {
   normal_data_ = std::make_unique<XpmGlyph>(xpm_strip, glyph_count, 0);

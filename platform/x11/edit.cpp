@@ -1,4 +1,4 @@
-#include "platform/x11/edit.h"
+#include "platform/edit.h"
 
 #include <FL/Fl.H>
 

@@ -1,7 +1,7 @@
 // The error box sizes itself to its text, as a system message box does: the
 // text wraps at blanks up to a maximum width, and what still does not fit
 // (a very long word) is clipped.
-#include "platform/x11/error_box.h"
+#include "error_box.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>

@@ -1,6 +1,6 @@
-#include "platform/x11/form_scaling.h"
+#include "form_scaling.h"
 
-#include "platform/x11/bit_btn.h"
+#include "platform/bit_btn.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Input_.H>

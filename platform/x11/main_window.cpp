@@ -1,4 +1,4 @@
-#include "platform/x11/main_window.h"
+#include "main_window.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>

@@ -1,10 +1,13 @@
-#include "platform/x11/timer.h"
+#include "platform/timer.h"
 
-#include "platform/x11/application.h"
+#include "runtime/custom_application.h"
 
 #include <FL/Fl.H>
 
-TTimer::TTimer(int interval_ms, bool enabled) : interval_ms_(interval_ms) { SetEnabled(enabled); }
+TTimer::TTimer(int interval_ms, bool enabled, std::function<void(TTimer* sender)> on_timer)
+    : OnTimer(std::move(on_timer)), interval_ms_(interval_ms) {
+  SetEnabled(enabled);
+}
 
 TTimer::~TTimer() { SetEnabled(false); }
 

@@ -1,6 +1,6 @@
-#include "platform/x11/up_down.h"
+#include "platform/up_down.h"
 
-#include "platform/x11/edit.h"
+#include "platform/edit.h"
 #include "runtime/spinner_step.h"
 
 #include <FL/Fl.H>

@@ -1,4 +1,4 @@
-#include "platform/x11/window_canvas.h"
+#include "platform/window_canvas.h"
 
 #include <FL/Fl.H>
 #include <FL/x.H>

@@ -1,4 +1,4 @@
-#include "platform/x11/xpm_glyph.h"
+#include "xpm_glyph.h"
 
 #include <cstdio>
 #include <stdexcept>

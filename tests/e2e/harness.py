@@ -19,7 +19,6 @@ PROGRAM = os.environ.get("PROJECT1", "Project1")
 WINE = os.environ.get("PROJECT1_PLATFORM") == "win32"
 # The start command of a program of the build under test.
 launch = (lambda path, *args: ["wine", path, *args]) if WINE else (lambda path, *args: [path, *args])
-REFERENCE_LINES = os.environ.get("REFERENCE_LINES", "reference_lines")
 REDRAW_WINDOW = os.environ.get("REDRAW_WINDOW", "redraw_window")
 
 WINDOW_ORIGIN = (275, 172)
@@ -137,11 +136,31 @@ def geometry(window):
     return (value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:"))
 
 
-def reference_lines(*segments):
-    """The points the X server covers for these segments ((x0, y0), (x1, y1)), drawn as the program draws."""
-    args = [str(v) for segment in segments for point in segment for v in point]
-    out = run(*launch(REFERENCE_LINES, str(WINDOW_SIZE[0]), str(WINDOW_SIZE[1]), *args))
-    return {tuple(map(int, line.split())) for line in out.splitlines()}
+def is_digital_segment(points, a, b):
+    """Whether points are a one-pixel, 8-connected digital line from a to b,
+    both ends included: one pixel for each step along the major axis, each
+    within half a pixel of the ideal line."""
+    (x0, y0), (x1, y1) = a, b
+    along_x = abs(x1 - x0) >= abs(y1 - y0)
+    major = (lambda p: p[0]) if along_x else (lambda p: p[1])
+    minor = (lambda p: p[1]) if along_x else (lambda p: p[0])
+    steps = abs(major(b) - major(a))
+    if len(points) != steps + 1 or a not in points or b not in points:
+        return False
+    by_major = {major(p): minor(p) for p in points}
+    if len(by_major) != len(points):
+        return False  # two pixels side by side across the line
+    slope = (minor(b) - minor(a)) / steps if steps else 0
+    direction = 1 if major(b) >= major(a) else -1
+    previous = minor(a)
+    for i in range(steps + 1):
+        m = major(a) + i * direction
+        if m not in by_major or abs(by_major[m] - (minor(a) + slope * i)) > 0.5 + 1e-9:
+            return False
+        if abs(by_major[m] - previous) > 1:
+            return False
+        previous = by_major[m]
+    return True
 
 
 def assert_figure_spans(test, size, display=None, reaching=None):

@@ -5,7 +5,7 @@ import time
 import unittest
 
 from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_ORIGIN, WINDOW_SIZE, WINE, ProgramTest, Screenshot, geometry,
-                     outside_controls, reference_lines, run, wait_until)
+                     is_digital_segment, outside_controls, run, wait_until)
 
 
 def black_points(shot):
@@ -78,10 +78,13 @@ class Animation(ProgramTest):
 
     def test_two_vertices_draw_one_segment_pixel_for_pixel(self):
         # Two vertices: the edge 0->1 and the closing edge 1->0, the same
-        # segment both ways. Its ends are its outermost pixels along the major
-        # axis; the window must hold exactly what the X server draws for those
-        # two lines, nothing more (no stray pixel, no width, no smoothing).
-        for attempt in range(6):
+        # segment both ways, so both vertices' pixels are drawn. Its ends are
+        # its outermost pixels along the major axis; between them the window
+        # must hold one digital line and nothing more (no stray pixel, no
+        # width, no smoothing). A frame whose segment the window's edge or a
+        # control cuts shows no whole segment: the next frames are looked at.
+        unclipped = 0
+        for attempt in range(20):
             self.run_for(0.1 if attempt == 0 else 0.3)
             points = black_points(Screenshot())
             self.assertTrue(points)
@@ -89,10 +92,12 @@ class Animation(ProgramTest):
             axis = 0 if max(xs) - min(xs) >= max(ys) - min(ys) else 1
             a, b = min(points, key=lambda p: p[axis]), max(points, key=lambda p: p[axis])
             if touches_a_cut({a}) or touches_a_cut({b}):
-                continue  # an end clipped at the window's edge or a control: look at the next frame
-            self.assertEqual(points, reference_lines((a, b), (b, a)))
-            return
-        self.skipTest("the segment touched an edge in every frame looked at")
+                continue
+            self.assertTrue(is_digital_segment(points, a, b), "frame %d: %d pixels from %s to %s" % (attempt, len(points), a, b))
+            unclipped += 1
+            if unclipped == 3:
+                return
+        self.fail("only %d of 20 frames showed the whole segment" % unclipped)
 
     def test_controls_never_change_under_the_lines(self):
         self.set_count(10)

@@ -7,8 +7,8 @@ import tempfile
 import time
 import unittest
 
-from harness import (PROGRAM, WINE, launch, UPDOWN1, WINDOW_ORIGIN, PrivateDisplay, ProgramTest, Screenshot, geometry, run,
-                     wait_until)
+from harness import (PROGRAM, WINE, launch, UPDOWN1, WINDOW_ORIGIN, PrivateDisplay, ProgramTest, Screenshot, SharedDisplay,
+                     geometry, run, wait_until)
 from test_animation import black_points
 
 
@@ -55,7 +55,6 @@ class HostileCounts(ProgramTest):
         self.assertIsNone(self.program.process.poll())
 
 
-@unittest.skipIf(WINE, "a Windows text ends at its first NUL: the clipboard hands the field only what stands before")
 class TextWithANul(ProgramTest):
     def box_for(self, text):
         """The pixels of the one box that a paste of text brings up when started."""
@@ -67,12 +66,23 @@ class TextWithANul(ProgramTest):
         time.sleep(0.3)
         return geometry(boxes[0]), Screenshot().region(geometry(boxes[0]))
 
+    @unittest.skipIf(WINE, "Windows ends a text at its first NUL: the next test is the Windows one")
     def test_whole_text_counts_and_the_box_shows_the_nul(self):
         # "7" followed by a NUL is no count; the box shows the NUL as "^@",
         # exactly as it shows those two characters typed.
         with_nul = self.box_for("7\0zz")
         spelled_out = self.box_for("7^@zz")
         self.assertEqual(with_nul, spelled_out)
+
+    @unittest.skipUnless(WINE, "on X11 the field keeps the whole text: the test above")
+    def test_a_paste_ends_at_the_nul_and_what_stands_before_counts(self):
+        # The clipboard hands a Windows field only the text before the NUL.
+        self.program.paste_count("7\0zz")
+        self.assertEqual(self.program.count_text(), "7")
+        self.program.start_stop()
+        self.assertTrue(wait_until(lambda: black_points(Screenshot()), timeout=2))
+        time.sleep(0.3)
+        self.assertEqual(self.program.error_boxes(), [])
 
 
 class FranticInput(ProgramTest):
@@ -113,15 +123,16 @@ class FranticInput(ProgramTest):
         self.assertLess(late - early, 1024, "grew from %d to %d KiB" % (early, late))
 
 
-@unittest.skipIf(WINE, "the program that fails at start-up is built for X11")
 class StartupFailure(unittest.TestCase):
+    """The real main routine with a main window that throws while it is made."""
     FAILING_START = os.environ.get("FAILING_START", "failing_start")
 
     def start(self, env):
         stderr = tempfile.TemporaryFile()
         self.addCleanup(stderr.close)
-        program = subprocess.Popen([self.FAILING_START], env=env, stdin=subprocess.DEVNULL,
+        program = subprocess.Popen(launch(self.FAILING_START), env=env, stdin=subprocess.DEVNULL,
                                    stdout=subprocess.DEVNULL, stderr=stderr)
+        self.addCleanup(program.wait)
         self.addCleanup(program.kill)
         return program, stderr
 
@@ -130,20 +141,24 @@ class StartupFailure(unittest.TestCase):
         return stderr.read().decode(errors="replace").splitlines()
 
     def test_reports_in_a_box_then_exits_1_with_one_line(self):
-        display = PrivateDisplay()
+        # Under Wine the box goes to the display of the prefix's desktop, the shared one.
+        display = SharedDisplay() if WINE else PrivateDisplay()
         self.addCleanup(display.stop)
         program, stderr = self.start(display.env)
         find = lambda: display.run("xdotool", "search", "--onlyvisible", "--pid", str(program.pid), check=False).split()
-        boxes = wait_until(find, timeout=10)
+        boxes = wait_until(find, timeout=20)
         self.assertEqual(len(boxes), 1)
         props = display.run("xprop", "-id", boxes[0])
         self.assertIn('WM_NAME(STRING) = "failing_start"', props)
-        # No main window on the screen to stand over: the window manager places it.
-        self.assertNotIn("specified location", props)
+        if not WINE:  # on Windows the system places its message box
+            # No main window on the screen to stand over: the window manager places it.
+            self.assertNotIn("specified location", props)
+        time.sleep(0.3)
         display.run("xdotool", "mousemove", "--window", boxes[0], "20", "20", "key", "Return")
-        self.assertEqual(program.wait(timeout=5), 1)
+        self.assertEqual(program.wait(timeout=10), 1)
         self.assertEqual(self.stderr_lines(stderr), ["failing_start: 'x' is not a valid integer value."])
 
+    @unittest.skipIf(WINE, "without a display Wine itself fails, before any program of its starts")
     def test_without_a_display_exits_1_with_one_line(self):
         program, stderr = self.start(dict(os.environ, DISPLAY=":4095"))
         self.assertEqual(program.wait(timeout=5), 1)

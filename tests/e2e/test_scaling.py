@@ -11,8 +11,20 @@ from harness import (BITBTN1, BUTTON1, EDIT1, PROGRAM, WINDOW_ORIGIN, WINE, laun
                      assert_figure_spans, wait_until)
 
 
+# The lengths the tests look at, as the window must have them at each
+# resolution: design length * dpi / 96, worked out by hand and rounded half up.
+KNOWN_LENGTHS = {
+    48: {688: 344, 453: 227, 92: 46, 12: 6},
+    72: {688: 516, 453: 340, 92: 69, 12: 9},
+    96: {688: 688, 453: 453, 57: 57, 10: 10, 112: 112, 25: 25, 12: 12, 72: 72, 0: 0, 41: 41},
+    144: {688: 1032, 453: 680, 57: 86, 10: 15, 112: 168, 25: 38, 12: 18, 72: 108, 0: 0, 41: 62},
+    192: {688: 1376, 453: 906, 57: 114, 10: 20, 112: 224, 25: 50, 12: 24, 72: 144, 0: 0, 41: 82},
+    768: {688: 5504, 453: 3624},
+}
+
+
 def scaled(length, dpi):
-    return (length * dpi + 48) // 96
+    return KNOWN_LENGTHS[dpi][length]
 
 
 def set_wine_dpi(dpi):

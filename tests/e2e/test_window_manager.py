@@ -128,6 +128,9 @@ class FocusWithoutActivation(unittest.TestCase):
         watcher.kill()
         messages = watcher.communicate()[0]
         self.assertEqual(program.count_text(), "3")
+        # The watcher saw what the program asked of the manager (its state
+        # change, to be listed in task bars), and no activation among it.
+        self.assertIn("_NET_WM_STATE", messages)
         self.assertNotIn("_NET_ACTIVE_WINDOW", messages)
 
 

@@ -1,4 +1,4 @@
-#include "platform/win32/form_description.h"
+#include "runtime/form_description.h"
 
 #include "runtime/exceptions.h"
 
@@ -36,4 +36,29 @@ TEST(FormObject, MissingAndNonNumericPropertiesThrow) {
   const FormDescription description = ParseFormDescription("Form1: TForm1\n  Left x\n");
   EXPECT_THROW(description.form.Text("Top"), EResNotFound);
   EXPECT_THROW(description.form.Integer("Left"), EConvertError);
+}
+
+TEST(FormObject, APropertyNoReaderAskedForIsAnErrorNamingItAndItsObject) {
+  const FormDescription description = ParseFormDescription("Form1: TForm1\nButton1: TButton\n  Caption \"x\"\n  OnClik Go\n");
+  const FormObject& button = description.components[0];
+  button.Text("Caption");
+  try {
+    button.CheckEveryPropertyRead();
+    FAIL() << "no error";
+  } catch (const EReadError& e) {
+    EXPECT_EQ(e.Message(), "Button1 (TButton) has no property OnClik");
+  }
+  button.Text("OnClik");
+  EXPECT_NO_THROW(button.CheckEveryPropertyRead());
+  EXPECT_NO_THROW(description.form.CheckEveryPropertyRead());
+}
+
+TEST(FormObject, SettingsTakeOnlyTheValuesTheProgramKnows) {
+  const FormDescription description =
+      ParseFormDescription("Form1: TForm1\n  BorderStyle bsSizeable\n  Enabled True\n  Wrap false\n");
+  const FormObject& form = description.form;
+  EXPECT_THROW(form.OneOf("BorderStyle", {"bsNone"}), EReadError);
+  EXPECT_EQ(form.OneOf("BorderStyle", {"bsNone", "bsSizeable"}), "bsSizeable");
+  EXPECT_TRUE(form.Boolean("Enabled"));
+  EXPECT_THROW(form.Boolean("Wrap"), EReadError);  // truth values are spelt True and False
 }

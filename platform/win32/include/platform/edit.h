@@ -1,0 +1,20 @@
+// The count field: a single-line EDIT with a client edge. Up and Down go to
+// the spinner attached to it; while disabled it is greyed and takes no focus.
+#pragma once
+
+#include "platform/win_control.h"
+
+class TEdit : public TWinControl {
+public:
+  void Create(HWND parent, const ControlPlace& place, int id, HFONT font, const std::string& text);
+
+  // Called with +1 for Up and -1 for Down while the field has the focus.
+  std::function<void(int delta)> OnArrowKey;
+
+  // The EDIT class's own window procedure, which the field's hands on to.
+  using Procedure = std::intptr_t(__stdcall*)(HWND, unsigned, std::uintptr_t, std::intptr_t);
+  Procedure EditProcedure() const;
+
+private:
+  void* edit_procedure_ = nullptr;
+};

@@ -1,0 +1,26 @@
+// The spinner: the common-control up-down, placed beside its field rather
+// than made its buddy, because an up-down takes no clicks while its buddy is
+// greyed and reads only decimal digits from it. The spinner steps by one from
+// the number the field holds (read as the count is read), stays within
+// Min..Max without wrapping, and writes the result into the field; holding an
+// arrow repeats, as the control itself does.
+#pragma once
+
+#include "platform/win_control.h"
+
+class TEdit;
+
+class TUpDown : public TWinControl {
+public:
+  void Create(HWND parent, const ControlPlace& place, int id, int minimum, int maximum, int position);
+  void Associate(TEdit* field);
+
+  int Position() const { return position_; }
+  void Step(int delta);
+
+  std::intptr_t Notify(const void* header) override;
+
+private:
+  TEdit* field_ = nullptr;
+  int minimum_ = 0, maximum_ = 100, position_ = 0;
+};

@@ -1,0 +1,12 @@
+// Everything a form and its handlers use on Linux: the application object,
+// the form base, its controls, its timer and its drawing surface.
+#pragma once
+
+#include "platform/application.h"
+#include "platform/bit_btn.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/object.h"
+#include "platform/timer.h"
+#include "platform/up_down.h"
+#include "platform/window_canvas.h"

@@ -1,0 +1,144 @@
+#include "platform/forms.h"
+
+#include "runtime/exceptions.h"
+#include "runtime/form_description.h"
+#include "runtime/spinner_step.h"
+
+#include <algorithm>
+
+namespace {
+
+TApplication TheApplication;
+
+using Handler = std::function<void(TObject*)>;
+using Handlers = std::map<std::string, Handler>;
+
+const Handler* FindHandler(const Handlers& handlers, const FormObject& object, const char* event) {
+  if (!object.Has(event)) return nullptr;
+  const auto found = handlers.find(object.Text(event));
+  if (found == handlers.end()) throw EResNotFound(object.name + "." + event + ": no handler " + object.Text(event));
+  return &found->second;
+}
+
+Handler Dispatched(const Handler& handler) {
+  return [handler](TObject* sender) { Dispatch([&] { handler(sender); }); };
+}
+
+std::unique_ptr<TControl> MakeControl(const FormObject& object, const Handlers& handlers,
+                                      const std::map<std::string, TControl*>& made) {
+  for (const char* place : {"Left", "Top", "Width", "Height", "TabOrder"}) object.Integer(place);
+  if (object.class_name == "TEdit") {
+    auto edit = std::make_unique<TEdit>();
+    edit->SetText(object.Text("Text"));
+    return edit;
+  }
+  if (object.class_name == "TUpDown") {
+    auto spinner = std::make_unique<TUpDown>();
+    spinner->minimum = object.Integer("Min");
+    spinner->maximum = object.Integer("Max");
+    spinner->position = object.Integer("Position");
+    object.OneOf("Wrap", {"False"});
+    const auto field = made.find(object.Text("Associate"));
+    if (field == made.end()) throw EResNotFound(object.name + ".Associate: no field " + object.Text("Associate"));
+    spinner->Associate(dynamic_cast<TEdit*>(field->second));
+    return spinner;
+  }
+  if (object.class_name == "TButton" || object.class_name == "TBitBtn") {
+    std::unique_ptr<TButton> button;
+    if (object.class_name == "TButton") {
+      button = std::make_unique<TButton>();
+      button->SetText(object.Text("Caption"));
+    } else {
+      button = std::make_unique<TBitBtn>();
+      object.Text("Glyph");
+      object.Integer("NumGlyphs");
+    }
+    if (const Handler* handler = FindHandler(handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
+    return button;
+  }
+  throw EResNotFound("Class " + object.class_name + " not found");
+}
+
+}  // namespace
+
+TApplication* Application = &TheApplication;
+
+std::map<std::string, std::string>& FakeResources() {
+  static std::map<std::string, std::string> resources;
+  return resources;
+}
+
+void TUpDown::Step(int delta) {
+  position = NextSpinnerPosition(field_ ? field_->Text() : std::string(), position, delta, minimum, maximum);
+  if (field_) field_->SetText(std::to_string(position));
+}
+
+void TTimer::Elapse() {
+  if (enabled_ && OnTimer) Dispatch([this] { OnTimer(this); });
+}
+
+void TForm::Close() {
+  visible_ = false;
+  if (OnClose) OnClose();
+}
+
+void TForm::DoCreate() {
+  if (on_create_) on_create_(this);
+}
+
+void TForm::Load(const std::string& resource, const std::vector<ComponentField>& fields, const Handlers& handlers) {
+  const auto text = FakeResources().find(resource);
+  if (text == FakeResources().end()) throw EResNotFound("Resource " + resource + " not found");
+  const FormDescription description = ParseFormDescription(text->second);
+  const FormObject& form = description.form;
+  for (const char* setting : {"Left", "Top", "PixelsPerInch", "Font.Height"}) form.Integer(setting);
+  for (const char* setting : {"Caption", "BorderStyle", "Color", "Font.Charset", "Font.Color", "Font.Name"})
+    form.Text(setting);
+  width_ = form.Integer("ClientWidth");
+  height_ = form.Integer("ClientHeight");
+  if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
+  form.CheckEveryPropertyRead();
+
+  std::map<std::string, TControl*> made;
+  for (const FormObject& object : description.components) {
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == object.name; });
+    if (field == fields.end()) throw EResNotFound("Component " + object.name + " has no field");
+    if (object.class_name == "TTimer") {
+      field->timer->SetInterval(object.Integer("Interval"));
+      if (const Handler* handler = FindHandler(handlers, object, "OnTimer"))
+        field->timer->OnTimer = [handler = *handler](TTimer* sender) { handler(sender); };
+      field->timer->SetEnabled(object.Boolean("Enabled"));
+    } else {
+      auto control = MakeControl(object, handlers, made);
+      made[object.name] = control.get();
+      field->set(control.get());
+      controls_.push_back(std::move(control));
+    }
+    object.CheckEveryPropertyRead();
+  }
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) {
+  TForm& added = *form;
+  if (forms_.empty()) added.OnClose = [this] { terminated_ = true; };
+  forms_.push_back(std::move(form));
+  added.DoCreate();
+}
+
+void TApplication::Run() {
+  if (forms_.empty()) return;
+  forms_.front()->Show();
+  while (!terminated_ && !events.empty()) {
+    const auto event = std::move(events.front());
+    events.pop_front();
+    event();
+  }
+  forms_.clear();
+}
+
+void TApplication::Reset() {
+  forms_.clear();
+  events.clear();
+  error_boxes.clear();
+  terminated_ = false;
+}
