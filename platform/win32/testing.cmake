@@ -11,7 +11,7 @@ set(WINE_ENVIRONMENT "WINEPREFIX=${WINE_PREFIX};WINEDLLOVERRIDES=mscoree,mshtml=
 # The prefix's server is started persistent, with nothing of the test's
 # output open: a server that a test program starts itself inherits that
 # program's output, and CTest would wait for it until the server exits.
-add_test(NAME wine_prefix COMMAND sh -c "wineserver -k 2>/dev/null; rm -rf '${WINE_PREFIX}' '${WINE_PREFIX}'-* && \
+add_test(NAME wine_prefix COMMAND sh -c "wineserver -k 2>/dev/null; rm -rf '${WINE_PREFIX}' '${WINE_PREFIX}'-* && mkdir '${WINE_PREFIX}' && \
 wineserver -p </dev/null >/dev/null 2>&1 && wineboot -i </dev/null >/dev/null 2>&1")
 add_test(NAME wine_server_stop COMMAND sh -c "wineserver -k; wineserver -w; true")
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${WINE_ENVIRONMENT}")
