@@ -7,7 +7,7 @@ The two are measured in turns, three rounds each, and every figure is the
 median of its rounds, which keeps a passing disturbance out of the ratios.
 
 With a Windows build folder as well, it then measures Project1.exe against
-bench/raw_win32_polygon.exe the same way, both under Wine on a fresh prefix,
+platform/win32/bench/raw_win32_polygon.exe the same way, both under Wine on a fresh prefix,
 the wine server's CPU time counted with each program's.
 
 Usage: python3 measure.py BUILD-DIR [SECONDS] [WINDOWS-BUILD-DIR]"""
@@ -25,7 +25,7 @@ BUILD = os.path.abspath(sys.argv[1])
 SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
 WINDOWS_BUILD = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
 ROUNDS = 3
-TOOLS = os.path.join(BUILD, "bench")
+TOOLS = os.path.join(BUILD, "platform", "x11", "bench")
 
 
 def cpu_seconds(pid):
@@ -143,7 +143,7 @@ def measure_windows():
             rounds["Project1"].append(measure(env, "Project1", ["wine", os.path.join(WINDOWS_BUILD, "app", "Project1.exe")],
                                               start_project1, gap_ms=2, helper=server))
             rounds["raw"].append(measure(env, "raw_win32_polygon",
-                                         ["wine", os.path.join(WINDOWS_BUILD, "bench", "raw_win32_polygon.exe")],
+                                         ["wine", os.path.join(WINDOWS_BUILD, "platform", "win32", "bench", "raw_win32_polygon.exe")],
                                          lambda env: None, gap_ms=2, helper=server))
     finally:
         subprocess.run(["wineserver", "-k"], env=env, **quiet)

@@ -1,64 +1,68 @@
-// Feeds any bytes to the count check and compares it with an oracle written
-// another way: strip the blanks, sign and prefix by hand, then let
-// std::from_chars read the digits. Both must give the same value or the
-// same error message.
+// Feeds any bytes to the count check and holds it to an oracle built another
+// way: the grammar as a regular expression, the value read by the standard
+// library's own conversion, the 32-bit range checked on the exact value.
+// Beside the oracle's verdict, the invariants: an accepted count lies in
+// 2..10, and a refused text is named in its message exactly as given.
 #include "polygon/vertex_count.h"
 #include "runtime/exceptions.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace {
 
-std::string Oracle(std::string_view text) {
-  const std::string not_integer = "'" + std::string(text) + "' is not a valid integer value";
-  std::string_view rest = text;
-  rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+const std::regex Decimal("^ *([+-]?)([0-9]+)$");
+const std::regex Hexadecimal("^ *([+-]?)(?:\\$|0[xX]|[xX])([0-9A-Fa-f]+)$");
 
-  bool negative = false;
-  if (!rest.empty() && (rest[0] == '-' || rest[0] == '+')) {
-    negative = rest[0] == '-';
-    rest.remove_prefix(1);
+// The whole integer the text stands for, if it is one within 32 bits.
+bool OracleValue(const std::string& text, long long& value) {
+  std::smatch match;
+  int base;
+  if (std::regex_match(text, match, Decimal)) base = 10;
+  else if (std::regex_match(text, match, Hexadecimal)) base = 16;
+  else return false;
+  unsigned long long magnitude;
+  try {
+    magnitude = std::stoull(match[2].str(), nullptr, base);
+  } catch (const std::out_of_range&) {
+    return false;
   }
-  int base = 10;
-  if (rest.starts_with("0x") || rest.starts_with("0X")) {
-    base = 16;
-    rest.remove_prefix(2);
-  } else if (rest.starts_with("$") || rest.starts_with("x") || rest.starts_with("X")) {
-    base = 16;
-    rest.remove_prefix(1);
-  }
-  // from_chars on an unsigned type takes no sign of its own.
-  std::uint64_t magnitude = 0;
-  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, base);
-  if (rest.empty() || error != std::errc() || end != rest.data() + rest.size()) return not_integer;
-  if (magnitude > (negative ? 2147483648u : 2147483647u)) return not_integer;
+  const bool negative = match[1] == "-";
+  if (magnitude > (negative ? 2147483648ull : 2147483647ull)) return false;
+  value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+  return true;
+}
 
-  const long long value = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+std::string Oracle(const std::string& text) {
+  long long value;
+  if (!OracleValue(text, value)) return "'" + text + "' is not a valid integer value";
   if (value < 2 || value > 10) return "Vertex count must be between 2 and 10, not " + std::to_string(value);
   return "count " + std::to_string(value);
 }
 
-std::string UnderTest(std::string_view text) {
-  try {
-    return "count " + std::to_string(VertexCountFromText(text));
-  } catch (const EConvertError& e) {
-    return e.Message();
-  }
+[[noreturn]] void Fail(const char* what, const std::string& expected, const std::string& actual) {
+  std::fprintf(stderr, "%s\n  oracle: %s\n  actual: %s\n", what, expected.c_str(), actual.c_str());
+  std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::string expected = Oracle(text), actual = UnderTest(text);
-  if (expected != actual) {
-    std::fprintf(stderr, "mismatch\n  oracle: %s\n  actual: %s\n", expected.c_str(), actual.c_str());
-    std::abort();
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  const std::string expected = Oracle(text);
+  std::string actual;
+  try {
+    const int count = VertexCountFromText(text);
+    if (count < MinVertexCount || count > 10) Fail("accepted a count outside 2..10", expected, std::to_string(count));
+    actual = "count " + std::to_string(count);
+  } catch (const EConvertError& e) {
+    actual = e.Message();
   }
+  if (expected != actual) Fail("mismatch", expected, actual);
   return 0;
 }
