@@ -88,7 +88,12 @@ def start_project1(env):
     for _ in range(8):  # the spinner from 2 up to 10
         xdotool("mousemove", "339", "177", "click", "1")
         time.sleep(0.03)
-    xdotool("mousemove", "367", "184", "click", "1")  # "Старт"
+    xdotool("mousemove", "367", "184", "click", "1")  # "Старт", where the pointer then rests, as a user leaves it
+
+
+def start_project1_pointer_away(env):
+    start_project1(env)
+    subprocess.run(["xdotool", "mousemove", "900", "600"], env=env, check=True)
 
 
 ROWS = [
@@ -133,7 +138,7 @@ def measure_windows():
     display = PrivateDisplay()
     prefix = os.path.join(WINDOWS_BUILD, "wineprefix-bench")
     env = dict(display.env, WINEPREFIX=prefix, WINEDLLOVERRIDES="mscoree,mshtml=", WINEDEBUG="-all")
-    rounds = {"Project1": [], "raw": []}
+    rounds = {"Project1": [], "raw": [], "away": []}
     quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     subprocess.run(["wineboot", "-i"], env=env, check=True, **quiet)
     server = lambda: wineserver_pid(prefix)
@@ -142,6 +147,8 @@ def measure_windows():
         for _ in range(ROUNDS):
             rounds["Project1"].append(measure(env, "Project1", ["wine", os.path.join(WINDOWS_BUILD, "app", "Project1.exe")],
                                               start_project1, gap_ms=2, helper=server))
+            rounds["away"].append(measure(env, "Project1", ["wine", os.path.join(WINDOWS_BUILD, "app", "Project1.exe")],
+                                          start_project1_pointer_away, gap_ms=2, helper=server))
             rounds["raw"].append(measure(env, "raw_win32_polygon",
                                          ["wine", os.path.join(WINDOWS_BUILD, "platform", "win32", "bench", "raw_win32_polygon.exe")],
                                          lambda env: None, gap_ms=2, helper=server))
@@ -153,6 +160,10 @@ def measure_windows():
     print()
     print("p99 over the raw program's: %+.3f ms; CPU ratio %.2f (wine server included)"
           % (project1["p99_ms"] - raw["p99_ms"], project1["cpu_s_per_1000"] / raw["cpu_s_per_1000"]))
+    # A hovered button of Wine's common controls polls the pointer with a 1 ms system timer.
+    away = median(rounds["away"])
+    print("CPU seconds per 1000 ticks with the pointer resting on \"Старт\": %.4f; moved off the window: %.4f (%.2f)"
+          % (project1["cpu_s_per_1000"], away["cpu_s_per_1000"], project1["cpu_s_per_1000"] / away["cpu_s_per_1000"]))
 
 
 def main():
