@@ -4,8 +4,11 @@
 #pragma once
 
 #include <exception>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class TCustomApplication {
 public:
@@ -45,6 +48,39 @@ private:
   std::string title_;
 };
 
+// The forms' side of an application object, for a platform whose forms
+// derive from Form (with OnClose and DoCreate): the forms it makes and owns.
+template <class Form>
+class TFormsApplication : public TCustomApplication {
+public:
+  // Creates a form, lets the platform finish it (PrepareForm), then runs its
+  // OnCreate; the first one created becomes the main window, whose closing
+  // ends the application. The application owns every form until
+  // DestroyForms, at the end of the run.
+  template <class FormClass>
+  void CreateForm(FormClass*& reference) {
+    auto form = std::make_unique<FormClass>();
+    reference = form.get();
+    Form& added = *form;
+    PrepareForm(added);
+    if (forms_.empty()) added.OnClose = [this] { Terminate(); };
+    forms_.push_back(std::move(form));
+    added.DoCreate();
+  }
+
+protected:
+  // What the platform does to a form that is built, before its OnCreate.
+  virtual void PrepareForm(Form&) {}
+  // The main window has closed: the message loop is to end.
+  virtual void Terminate() = 0;
+
+  Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  void DestroyForms() { forms_.clear(); }  // the forms go, and their controls with them
+
+private:
+  std::vector<std::unique_ptr<Form>> forms_;  // the first is the main window
+};
+
 // Runs an event handler; what escapes it goes to the exception report, and
 // the message loop carries on.
 template <class Handler>
@@ -54,4 +90,10 @@ void Dispatch(Handler&& handler) {
   } catch (...) {
     TCustomApplication::Current().HandleException(std::current_exception());
   }
+}
+
+// A handler as a control's event calls it: through Dispatch.
+template <class Sender>
+std::function<void(Sender*)> Dispatched(std::function<void(Sender*)> handler) {
+  return [handler = std::move(handler)](Sender* sender) { Dispatch([&] { handler(sender); }); };
 }

@@ -11,6 +11,8 @@
 // error, not a silent no-op.
 #pragma once
 
+#include "runtime/exceptions.h"
+
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -51,3 +53,15 @@ struct FormDescription {
 
 // Throws EConvertError, naming the line, for text that is no form description.
 FormDescription ParseFormDescription(std::string_view text);
+
+// The handler that an event of the object names (its OnClick, say), from a
+// form class's handlers by name; null when the description names none.
+// Throws EResNotFound when the form class has no handler of that name.
+template <class Handlers>
+const typename Handlers::mapped_type* FindHandler(const Handlers& handlers, const FormObject& object,
+                                                  const char* event) {
+  if (!object.Has(event)) return nullptr;
+  const auto found = handlers.find(object.Text(event));
+  if (found == handlers.end()) throw EResNotFound(object.name + "." + event + ": no handler " + object.Text(event));
+  return &found->second;
+}

@@ -34,16 +34,11 @@ void TApplication::Initialize() {
   InitCommonControlsEx(&controls);
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form) {
-  TForm& added = *form;
-  if (forms_.empty()) added.OnClose = [] { PostQuitMessage(0); };  // closing the main window ends the application
-  forms_.push_back(std::move(form));
-  added.DoCreate();
-}
+void TApplication::Terminate() { PostQuitMessage(0); }
 
 void TApplication::Run() {
-  if (forms_.empty()) return;
-  TForm& main_form = *forms_.front();
+  if (!MainForm()) return;
+  TForm& main_form = *MainForm();
   // The task bar shows the main window's text: the application's title.
   SetWindowTextW(main_form.Handle(), WideFromUtf8(Title()).c_str());
   ShowWindow(main_form.Handle(), SW_SHOWNORMAL);
@@ -66,7 +61,7 @@ void TApplication::Run() {
     // never starve them.
     if (!DispatchWaitingMessages(main_form.Handle())) break;
   }
-  forms_.clear();  // the forms go, and their controls with them
+  DestroyForms();
 }
 
 std::string TApplication::ExecutablePath() const {
@@ -85,6 +80,6 @@ void TApplication::ShowErrorBox(const std::string& text) {
 }
 
 TForm* TApplication::MainWindowOnScreen() const {
-  if (forms_.empty() || !forms_.front()->Visible()) return nullptr;
-  return forms_.front().get();
+  TForm* main_form = MainForm();
+  return main_form && main_form->Visible() ? main_form : nullptr;
 }

@@ -45,18 +45,6 @@ int SystemDpi() {
   return dpi > 0 ? dpi : 96;
 }
 
-const Handler* FindHandler(const Handlers& handlers, const FormObject& object, const char* event) {
-  if (!object.Has(event)) return nullptr;
-  const auto found = handlers.find(object.Text(event));
-  if (found == handlers.end()) throw EResNotFound(object.name + "." + event + ": no handler " + object.Text(event));
-  return &found->second;
-}
-
-// A handler as an event calls it: what escapes it goes to the exception report.
-Handler Dispatched(const Handler& handler) {
-  return [handler](TObject* sender) { Dispatch([&] { handler(sender); }); };
-}
-
 // What a control's maker needs beyond the control's own description.
 struct LoadContext {
   HWND parent;

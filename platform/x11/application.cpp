@@ -42,19 +42,15 @@ void TApplication::Initialize() {
   Fl_Window::default_icon(&icon_rgba);  // copies the image
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form) {
-  TForm& added = *form;
-  ScaleForm(added, added.PixelsPerInch, DesktopFontDpi(added.PixelsPerInch));
-  if (forms_.empty()) added.OnClose = [this] { terminated_ = true; };  // closing the main window ends the application
-  forms_.push_back(std::move(form));
-  if (added.OnCreate) added.OnCreate(&added);
+void TApplication::PrepareForm(TForm& form) {
+  ScaleForm(form, form.PixelsPerInch, DesktopFontDpi(form.PixelsPerInch));
 }
 
 void TApplication::Run() {
-  if (forms_.empty()) return;
-  ShowMainWindow(*forms_.front(), Title());
+  if (!MainForm()) return;
+  ShowMainWindow(*MainForm(), Title());
   while (!terminated_) Fl::wait();
-  forms_.clear();  // the forms go, and their controls with them
+  DestroyForms();
 }
 
 std::string TApplication::ExecutablePath() const {
@@ -68,6 +64,6 @@ void TApplication::ShowErrorBox(const std::string& text) {
 }
 
 TForm* TApplication::MainWindowOnScreen() const {
-  if (forms_.empty() || !forms_.front()->shown() || !forms_.front()->visible()) return nullptr;
-  return forms_.front().get();
+  TForm* main_form = MainForm();
+  return main_form && main_form->shown() && main_form->visible() ? main_form : nullptr;
 }

@@ -136,30 +136,36 @@ def geometry(window):
     return (value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:"))
 
 
-def is_digital_segment(points, a, b):
-    """Whether points are a one-pixel, 8-connected digital line from a to b,
-    both ends included: one pixel for each step along the major axis, each
-    within half a pixel of the ideal line."""
-    (x0, y0), (x1, y1) = a, b
-    along_x = abs(x1 - x0) >= abs(y1 - y0)
+def is_segment_drawn_both_ways(points, a, b):
+    """Whether points are what one-pixel lines from a to b and from b to a,
+    each without its end pixel, cover together: both ends, and at every step
+    along the major axis the pixel nearest the ideal line, or the two tied
+    at half a pixel from it (where the two directions may round apart), in
+    one 8-connected chain."""
+    along_x = abs(b[0] - a[0]) >= abs(b[1] - a[1])
     major = (lambda p: p[0]) if along_x else (lambda p: p[1])
     minor = (lambda p: p[1]) if along_x else (lambda p: p[0])
     steps = abs(major(b) - major(a))
-    if len(points) != steps + 1 or a not in points or b not in points:
+    if a not in points or b not in points:
         return False
-    by_major = {major(p): minor(p) for p in points}
-    if len(by_major) != len(points):
-        return False  # two pixels side by side across the line
     slope = (minor(b) - minor(a)) / steps if steps else 0
     direction = 1 if major(b) >= major(a) else -1
-    previous = minor(a)
+    columns = {}
+    for p in points:
+        columns.setdefault(major(p), []).append(minor(p))
+    if set(columns) != {major(a) + i * direction for i in range(steps + 1)}:
+        return False  # a gap, or a pixel beyond the ends
+    previous = None
     for i in range(steps + 1):
-        m = major(a) + i * direction
-        if m not in by_major or abs(by_major[m] - (minor(a) + slope * i)) > 0.5 + 1e-9:
+        ideal = minor(a) + slope * i
+        column = sorted(columns[major(a) + i * direction])
+        if any(abs(m - ideal) > 0.5 + 1e-9 for m in column):
             return False
-        if abs(by_major[m] - previous) > 1:
+        if len(column) == 2 and not (abs(column[0] - ideal) > 0.5 - 1e-9 and column[1] - column[0] == 1):
+            return False  # two pixels only where they tie
+        if len(column) > 2 or (previous is not None and (abs(column[0] - previous[-1]) > 1 and abs(column[-1] - previous[0]) > 1)):
             return False
-        previous = by_major[m]
+        previous = column
     return True
 
 
@@ -297,6 +303,7 @@ class Program:
             window=window, client_type=protocols,
             data=(32, [display.intern_atom("WM_DELETE_WINDOW"), Xlib.X.CurrentTime, 0, 0, 0]))
         window.send_event(request, event_mask=Xlib.X.NoEventMask)
+        display.sync()  # carried out before the connection closes, which may drop what is pending
         display.close()
 
     def repaint(self):

@@ -5,7 +5,7 @@ import time
 import unittest
 
 from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_ORIGIN, WINDOW_SIZE, WINE, ProgramTest, Screenshot, geometry,
-                     is_digital_segment, outside_controls, run, wait_until)
+                     is_segment_drawn_both_ways, outside_controls, run, wait_until)
 
 
 def black_points(shot):
@@ -80,8 +80,8 @@ class Animation(ProgramTest):
         # Two vertices: the edge 0->1 and the closing edge 1->0, the same
         # segment both ways, so both vertices' pixels are drawn. Its ends are
         # its outermost pixels along the major axis; between them the window
-        # must hold one digital line and nothing more (no stray pixel, no
-        # width, no smoothing). A frame whose segment the window's edge or a
+        # must hold the two one-pixel lines and nothing more (no stray pixel,
+        # no width, no smoothing). A frame whose segment the window's edge or a
         # control cuts shows no whole segment: the next frames are looked at.
         unclipped = 0
         for attempt in range(20):
@@ -93,7 +93,7 @@ class Animation(ProgramTest):
             a, b = min(points, key=lambda p: p[axis]), max(points, key=lambda p: p[axis])
             if touches_a_cut({a}) or touches_a_cut({b}):
                 continue
-            self.assertTrue(is_digital_segment(points, a, b), "frame %d: %d pixels from %s to %s" % (attempt, len(points), a, b))
+            self.assertTrue(is_segment_drawn_both_ways(points, a, b), "frame %d: %d pixels from %s to %s" % (attempt, len(points), a, b))
             unclipped += 1
             if unclipped == 3:
                 return

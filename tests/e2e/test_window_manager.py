@@ -97,6 +97,9 @@ class UnderAWindowManager(ProgramTest):
             window=display.create_resource_object("window", int(self.program.window, 0)),
             client_type=display.intern_atom("_NET_CLOSE_WINDOW"), data=(32, [Xlib.X.CurrentTime, 2, 0, 0, 0]))
         root.send_event(request, event_mask=Xlib.X.SubstructureRedirectMask | Xlib.X.SubstructureNotifyMask)
+        # A round trip before the connection closes: a server that sees the
+        # connection go may drop the requests it has not yet carried out.
+        display.sync()
         display.close()
         self.assertEqual(self.program.wait_exit(), 0)
 

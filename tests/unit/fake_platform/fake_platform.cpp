@@ -13,17 +13,6 @@ TApplication TheApplication;
 using Handler = std::function<void(TObject*)>;
 using Handlers = std::map<std::string, Handler>;
 
-const Handler* FindHandler(const Handlers& handlers, const FormObject& object, const char* event) {
-  if (!object.Has(event)) return nullptr;
-  const auto found = handlers.find(object.Text(event));
-  if (found == handlers.end()) throw EResNotFound(object.name + "." + event + ": no handler " + object.Text(event));
-  return &found->second;
-}
-
-Handler Dispatched(const Handler& handler) {
-  return [handler](TObject* sender) { Dispatch([&] { handler(sender); }); };
-}
-
 std::unique_ptr<TControl> MakeControl(const FormObject& object, const Handlers& handlers,
                                       const std::map<std::string, TControl*>& made) {
   for (const char* place : {"Left", "Top", "Width", "Height", "TabOrder"}) object.Integer(place);
@@ -118,26 +107,19 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   }
 }
 
-void TApplication::AddForm(std::unique_ptr<TForm> form) {
-  TForm& added = *form;
-  if (forms_.empty()) added.OnClose = [this] { terminated_ = true; };
-  forms_.push_back(std::move(form));
-  added.DoCreate();
-}
-
 void TApplication::Run() {
-  if (forms_.empty()) return;
-  forms_.front()->Show();
+  if (!MainForm()) return;
+  MainForm()->Show();
   while (!terminated_ && !events.empty()) {
     const auto event = std::move(events.front());
     events.pop_front();
     event();
   }
-  forms_.clear();
+  DestroyForms();
 }
 
 void TApplication::Reset() {
-  forms_.clear();
+  DestroyForms();
   events.clear();
   error_boxes.clear();
   terminated_ = false;

@@ -21,6 +21,9 @@ public:
 
   // Runs once the form is built and scaled, before it is first shown.
   std::function<void(TObject* sender)> OnCreate;
+  void DoCreate() {
+    if (OnCreate) OnCreate(this);
+  }
   // Run when the form closes; the application's, for its main window.
   std::function<void()> OnClose;
 

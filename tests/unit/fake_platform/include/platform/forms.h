@@ -140,16 +140,9 @@ private:
 // The resources of the program under test, by name.
 std::map<std::string, std::string>& FakeResources();
 
-class TApplication : public TCustomApplication {
+class TApplication : public TFormsApplication<TForm> {
 public:
   void Initialize() { TakeTitle(); }
-
-  template <class Form>
-  void CreateForm(Form*& reference) {
-    auto form = std::make_unique<Form>();
-    reference = form.get();
-    AddForm(std::move(form));
-  }
 
   // Shows the main window, then hands out the queued events in turn until
   // the main window closes or none are left.
@@ -158,15 +151,14 @@ public:
   // What a test sets up and reads back.
   std::deque<std::function<void()>> events;
   std::vector<std::string> error_boxes;
-  TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  using TFormsApplication::MainForm;
   void Reset();
 
 private:
-  void AddForm(std::unique_ptr<TForm> form);
+  void Terminate() override { terminated_ = true; }
   std::string ExecutablePath() const override { return "/opt/project/Project1"; }
   void ShowErrorBox(const std::string& text) override { error_boxes.push_back(text); }
 
-  std::vector<std::unique_ptr<TForm>> forms_;
   bool terminated_ = false;
 };
 
