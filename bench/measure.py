@@ -88,7 +88,11 @@ def start_project1(env):
     for _ in range(8):  # the spinner from 2 up to 10
         xdotool("mousemove", "339", "177", "click", "1")
         time.sleep(0.03)
-    xdotool("mousemove", "367", "184", "click", "1")  # "Старт", where the pointer then rests, as a user leaves it
+    xdotool("mousemove", "367", "184", "click", "1")  # "Старт"
+    # The pointer rests there, as a user leaves it, after the hand's last
+    # small move: the button sees the pointer over it.
+    time.sleep(0.1)
+    xdotool("mousemove", "368", "185")
 
 
 def start_project1_pointer_away(env):
