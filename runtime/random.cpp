@@ -14,12 +14,16 @@ std::mt19937_64& Generator() {
 }  // namespace
 
 void Randomize() {
-  // Nanoseconds of the wall clock and of the steady clock, and the process id:
-  // two runs started in the same instant still differ by their pid.
+  // Nanoseconds of the wall clock and of the steady clock, the process id,
+  // and the system's entropy source: two runs started in the same instant
+  // still differ by their pid, and where the clock is coarse and there is no
+  // process of one's own (a browser), by the entropy.
   const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
   const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
+  std::random_device entropy;
   std::seed_seq seed{static_cast<std::uint64_t>(wall), static_cast<std::uint64_t>(steady),
-                     static_cast<std::uint64_t>(getpid())};
+                     static_cast<std::uint64_t>(getpid()), static_cast<std::uint64_t>(entropy()),
+                     static_cast<std::uint64_t>(entropy())};
   Generator().seed(seed);
 }
 

@@ -122,5 +122,6 @@ void TApplication::Reset() {
   DestroyForms();
   events.clear();
   error_boxes.clear();
+  error_lines.clear();
   terminated_ = false;
 }

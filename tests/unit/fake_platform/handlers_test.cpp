@@ -130,10 +130,9 @@ TEST_F(Program, AFormThatCannotBeMadeIsReportedOnceAndEndsWithCode1) {
   broken.replace(broken.find("OnClick Button1Click"), 20, "OnClik Button1Click");
   FakeResources()["TFORM1"] = broken;
   Then([] { ADD_FAILURE() << "the loop ran"; });
-  testing::internal::CaptureStderr();
   EXPECT_EQ(Project1Main(), 1);
   const std::string report = "Button1 (TButton) has no property OnClik.";
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Project1: " + report + "\n");
+  EXPECT_EQ(Application->error_lines, std::vector<std::string>{"Project1: " + report});
   EXPECT_EQ(Application->error_boxes, std::vector<std::string>{report});
 }
 

@@ -151,6 +151,7 @@ public:
   // What a test sets up and reads back.
   std::deque<std::function<void()>> events;
   std::vector<std::string> error_boxes;
+  std::vector<std::string> error_lines;
   using TFormsApplication::MainForm;
   void Reset();
 
@@ -158,6 +159,7 @@ private:
   void Terminate() override { terminated_ = true; }
   std::string ExecutablePath() const override { return "/opt/project/Project1"; }
   void ShowErrorBox(const std::string& text) override { error_boxes.push_back(text); }
+  void WriteErrorLine(const std::string& line) override { error_lines.push_back(line); }
 
   bool terminated_ = false;
 };

@@ -1,0 +1,31 @@
+#include "dom.h"
+#include "platform/forms.h"
+#include "timers.h"
+
+namespace {
+
+TApplication TheApplication;
+
+}  // namespace
+
+TApplication* Application = &TheApplication;
+
+void TApplication::Initialize() {
+  TakeTitle();
+  dom::SetTitle(Title());
+}
+
+void TApplication::Run() {
+  if (TForm* main_form = MainForm()) main_form->Show();
+}
+
+void TApplication::Terminate() {
+  // The form has left the page; the page says that the program has ended
+  // (and closes its window where it may: an installed app's).
+  StopTimers();
+  dom::Ended(Title());
+}
+
+std::string TApplication::ExecutablePath() const { return dom::ScriptPath(); }
+
+void TApplication::ShowErrorBox(const std::string& text) { dom::ShowErrorBox(Title(), text); }

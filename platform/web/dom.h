@@ -1,0 +1,34 @@
+// What the C++ layer asks of the page, whose script (site/page.js, the
+// object Project1Page) owns the elements: made, changed and read by the ids
+// the form gives its controls.
+#pragma once
+
+#include <string>
+
+namespace dom {
+
+void SetTitle(const std::string& title);
+std::string ScriptPath();  // the program's script, as its page loaded it
+
+void CreateForm(int css_width, int css_height, const std::string& caption);
+void ShowForm(bool shown);
+// kind: "edit", "updown", "button" or "bitbtn"; text: the value, the caption
+// or the glyph's name; label: the accessible name.
+void CreateControl(int id, const char* kind, int x, int y, int width, int height, const std::string& text,
+                   int tab_order, const std::string& label);
+bool Enabled(int id);
+void SetEnabled(int id, bool enabled);
+std::string Text(int id);
+void SetText(int id, const std::string& text);
+
+double DevicePixelRatio();
+// The canvas at a device-pixel size, and a rectangle of our pixels (rows of
+// stride pixels from data) put onto it.
+void ResizeCanvas(int width, int height);
+void PutPixels(const void* data, int stride, int x, int y, int width, int height);
+
+void Ticking(bool ticking);  // whether the page is to call for frames
+void ShowErrorBox(const std::string& title, const std::string& text);
+void Ended(const std::string& title);  // the program has ended: the page says so
+
+}  // namespace dom

@@ -1,0 +1,184 @@
+// Forms from their descriptions: one maker per control class, each reading
+// the properties its class has; a property no maker reads is an error. The
+// elements are the page's; their places are the description's, in CSS
+// pixels, which are pixels at 96 per inch.
+#include "dom.h"
+#include "pixel_surface.h"
+#include "platform/forms.h"
+#include "resources.h"
+#include "runtime/exceptions.h"
+#include "runtime/form_description.h"
+#include "runtime/scaling.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int CssPixelsPerInch = 96;
+
+using Handler = std::function<void(TObject*)>;
+using Handlers = std::map<std::string, Handler>;
+
+struct LoadContext {
+  int design_dpi;
+  const Handlers& handlers;
+  std::map<std::string, TControl*> components_by_name;  // the components made so far
+  int Css(int length) const { return ScaleLength(length, design_dpi, CssPixelsPerInch); }
+};
+
+struct Place {
+  int x, y, width, height, tab_order;
+};
+
+std::unique_ptr<TControl> MakeEdit(const FormObject& object, const Place& at, int id, LoadContext&) {
+  dom::CreateControl(id, "edit", at.x, at.y, at.width, at.height, object.Text("Text"), at.tab_order, "Count");
+  return std::make_unique<TEdit>(id);
+}
+
+std::unique_ptr<TControl> MakeUpDown(const FormObject& object, const Place& at, int id, LoadContext& context) {
+  object.OneOf("Wrap", {"False"});  // the spinner stops at its ends
+  auto spinner = std::make_unique<TUpDown>(id, object.Integer("Min"), object.Integer("Max"), object.Integer("Position"));
+  dom::CreateControl(id, "updown", at.x, at.y, at.width, at.height, "", at.tab_order, "Count");
+  if (object.Has("Associate")) {
+    const auto associate = context.components_by_name.find(object.Text("Associate"));
+    auto* field = associate == context.components_by_name.end() ? nullptr : dynamic_cast<TEdit*>(associate->second);
+    if (!field) throw EResNotFound(object.name + ".Associate: no field " + object.Text("Associate"));
+    spinner->Associate(field);
+  }
+  return spinner;
+}
+
+template <class Button>
+std::unique_ptr<TControl> MakeButtonOf(const char* kind, const std::string& text, const std::string& label,
+                                       const FormObject& object, const Place& at, int id, LoadContext& context) {
+  auto button = std::make_unique<Button>(id);
+  dom::CreateControl(id, kind, at.x, at.y, at.width, at.height, text, at.tab_order, label);
+  if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
+  return button;
+}
+
+std::unique_ptr<TControl> MakeButton(const FormObject& object, const Place& at, int id, LoadContext& context) {
+  const std::string& caption = object.Text("Caption");
+  return MakeButtonOf<TButton>("button", caption, caption, object, at, id, context);
+}
+
+std::unique_ptr<TControl> MakeBitBtn(const FormObject& object, const Place& at, int id, LoadContext& context) {
+  // The glyph strip's images are the site's files GLYPH-0.png (normal) and
+  // GLYPH-1.png (disabled), made from it at build time.
+  object.OneOf("NumGlyphs", {"1", "2"});
+  return MakeButtonOf<TBitBtn>("bitbtn", object.Text("Glyph"), "Close", object, at, id, context);
+}
+
+using ControlMaker = std::unique_ptr<TControl> (*)(const FormObject&, const Place&, int, LoadContext&);
+const std::map<std::string, ControlMaker> ControlMakers{
+    {"TEdit", MakeEdit},
+    {"TUpDown", MakeUpDown},
+    {"TButton", MakeButton},
+    {"TBitBtn", MakeBitBtn},
+};
+
+void ConfigureTimer(TTimer& timer, const FormObject& object, const Handlers& handlers) {
+  timer.SetInterval(object.Integer("Interval"));
+  if (const Handler* handler = FindHandler(handlers, object, "OnTimer"))
+    timer.OnTimer = [handler = *handler](TTimer* sender) { handler(sender); };
+  timer.SetEnabled(object.Boolean("Enabled"));
+}
+
+}  // namespace
+
+TForm::TForm() = default;
+
+TForm::~TForm() = default;
+
+void TForm::WrongClass(const char* name) { throw EResNotFound(std::string("Component ") + name + " is of another class"); }
+
+void TForm::Load(const std::string& resource, const std::vector<ComponentField>& fields, const Handlers& handlers) {
+  const FormDescription description = ParseFormDescription(ResourceText(resource));
+  const FormObject& form = description.form;
+  // A page has no screen position of its own: the page lays the form out.
+  form.Integer("Left");
+  form.Integer("Top");
+  form.OneOf("BorderStyle", {"bsNone"});   // a box without frame or caption
+  form.OneOf("Color", {"clBtnFace"});      // the page's button face, behind the canvas too
+  form.OneOf("Font.Charset", {"DEFAULT_CHARSET"});
+  form.OneOf("Font.Color", {"clWindowText"});
+  form.Text("Font.Name");                  // the page's own sans-serif face, at the size below
+  form.Integer("Font.Height");
+  LoadContext context{form.Integer("PixelsPerInch"), handlers, {}};
+  css_width_ = context.Css(form.Integer("ClientWidth"));
+  css_height_ = context.Css(form.Integer("ClientHeight"));
+  dom::CreateForm(css_width_, css_height_, form.Text("Caption"));
+  if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
+  form.CheckEveryPropertyRead();
+
+  for (const FormObject& object : description.components) {
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const ComponentField& f) { return f.name == object.name; });
+    if (field == fields.end()) throw EResNotFound("Component " + object.name + " has no field in " + form.class_name);
+    if (object.class_name == "TTimer") {
+      if (!field->timer) WrongClass(object.name.c_str());
+      ConfigureTimer(*field->timer, object, handlers);
+      object.CheckEveryPropertyRead();
+      continue;
+    }
+    const auto maker = ControlMakers.find(object.class_name);
+    if (maker == ControlMakers.end()) throw EResNotFound("Class " + object.class_name + " not found");
+    const Place at{context.Css(object.Integer("Left")), context.Css(object.Integer("Top")),
+                   context.Css(object.Integer("Width")), context.Css(object.Integer("Height")),
+                   object.Integer("TabOrder")};
+    const int id = static_cast<int>(controls_.size()) + 1;
+    std::unique_ptr<TControl> control = maker->second(object, at, id, context);
+    object.CheckEveryPropertyRead();
+    control_rects_.push_back({at.x, at.y, at.width, at.height});
+    context.components_by_name[object.name] = control.get();
+    if (!field->set) WrongClass(object.name.c_str());
+    field->set(control.get());
+    controls_.push_back(std::move(control));
+  }
+  Rescale(dom::DevicePixelRatio());
+}
+
+void TForm::Rescale(double device_pixel_ratio) {
+  const auto device = [&](int css) { return static_cast<int>(std::lround(css * device_pixel_ratio)); };
+  // The controls' rectangles, rounded outward: no line pixel ever shows
+  // beneath an element's edge.
+  std::vector<PixelRect> kept_off;
+  for (const PixelRect& r : control_rects_) {
+    const int left = static_cast<int>(std::floor(r.x * device_pixel_ratio));
+    const int top = static_cast<int>(std::floor(r.y * device_pixel_ratio));
+    const int right = static_cast<int>(std::ceil((r.x + r.width) * device_pixel_ratio));
+    const int bottom = static_cast<int>(std::ceil((r.y + r.height) * device_pixel_ratio));
+    kept_off.push_back({left, top, right - left, bottom - top});
+  }
+  Canvas.Rebuild(device(css_width_), device(css_height_), kept_off);
+}
+
+void TForm::Show() {
+  visible_ = true;
+  dom::ShowForm(true);
+}
+
+void TForm::Close() {
+  visible_ = false;
+  dom::ShowForm(false);
+  if (OnClose) OnClose();
+}
+
+void TForm::DoCreate() {
+  if (on_create_) on_create_(this);
+}
+
+void TForm::Clicked(int id) {
+  for (const auto& control : controls_)
+    if (control->Id() == id)
+      if (auto* button = dynamic_cast<TButton*>(control.get()); button && button->OnClick) button->OnClick(button);
+}
+
+void TForm::Stepped(int id, int delta) {
+  for (const auto& control : controls_) {
+    if (auto* spinner = dynamic_cast<TUpDown*>(control.get())) {
+      // The spinner's own arrows, or Up and Down in the field it steps.
+      if (spinner->Id() == id || (spinner->Associated() && spinner->Associated()->Id() == id)) spinner->Step(delta);
+    }
+  }
+}

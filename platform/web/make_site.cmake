@@ -1,0 +1,32 @@
+# Assembles a program's site: the page (PAGE_DIR, its index.html and sw.js
+# filled in), the program's files (FILES), all in SITE. The service worker's
+# cache is named by the content of every file, so a new build replaces the
+# cached one whole at the next visit.
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE})
+file(GLOB page ${PAGE_DIR}/*)
+set(site_files)
+foreach(file ${page} ${FILES})
+  get_filename_component(name ${file} NAME)
+  if(name MATCHES "\\.in$")
+    continue()
+  endif()
+  file(COPY ${file} DESTINATION ${SITE})
+  list(APPEND site_files ${name})
+endforeach()
+configure_file(${PAGE_DIR}/index.html.in ${SITE}/index.html @ONLY)
+list(APPEND site_files index.html)
+list(SORT site_files)
+
+set(content "")
+foreach(name ${site_files})
+  file(SHA256 ${SITE}/${name} digest)
+  string(APPEND content "${name} ${digest}\n")
+endforeach()
+string(SHA256 build ${content})
+string(SUBSTRING ${build} 0 16 build)
+set(cached "")
+foreach(name ${site_files})
+  string(APPEND cached "  \"./${name}\",\n")
+endforeach()
+configure_file(${PAGE_DIR}/sw.js.in ${SITE}/sw.js @ONLY)

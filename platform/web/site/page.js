@@ -1,0 +1,239 @@
+// The page's side of Project1: the elements of its form over the canvas,
+// the frames that drive its timer, the error box, and the end. The program
+// (its script and module, compiled from C++) calls Project1Page's methods;
+// the page calls the program's entry points (Module._project1_*).
+"use strict";
+
+const Project1Page = (() => {
+  const program = document.currentScript.dataset.program;
+  const scriptUrl = new URL(program + ".js", document.baseURI);
+  const main = document.getElementById("program");
+  const status = document.getElementById("status");
+  const errorBox = document.getElementById("error-box");
+  const controls = new Map();  // id -> element (for the spinner, its box)
+  let form = null, canvas = null, context = null;
+  let ticking = false, frameRequest = 0, lastFrame = null;
+  const pendingErrors = [];
+
+  const call = (entry, ...args) => Module["_project1_" + entry](...args);
+
+  // Frames: while a timer is on and no box is up, each frame the page shows
+  // runs the ticks that came due since the last one.
+  function frame(now) {
+    frameRequest = 0;
+    if (!ticking) return;
+    if (errorBox.open) {
+      lastFrame = null;
+    } else {
+      const elapsed = lastFrame === null ? 0 : now - lastFrame;
+      lastFrame = now;
+      call("frame", elapsed);
+    }
+    if (ticking && !frameRequest) frameRequest = requestAnimationFrame(frame);
+  }
+
+  // A change of the device-pixel ratio (zoom, another monitor) makes the
+  // surface anew, at the new number of device pixels.
+  function watchRatio() {
+    const query = matchMedia("(resolution: " + devicePixelRatio + "dppx)");
+    query.addEventListener("change", () => {
+      call("rescale", devicePixelRatio);
+      watchRatio();
+    }, {once: true});
+  }
+
+  function place(element, x, y, width, height) {
+    Object.assign(element.style, {left: x + "px", top: y + "px", width: width + "px", height: height + "px"});
+  }
+
+  // A held arrow repeats, as the desktop spinners' do.
+  function repeating(button, step) {
+    let timer = 0;
+    const stop = () => { clearTimeout(timer); timer = 0; };
+    const repeat = (delay) => { step(); timer = setTimeout(() => repeat(50), delay); };
+    button.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      button.setPointerCapture(event.pointerId);
+      repeat(400);
+    });
+    for (const end of ["pointerup", "pointercancel", "lostpointercapture"]) button.addEventListener(end, stop);
+    // The keyboard's Space or Enter on an arrow, for whoever reaches it so.
+    button.addEventListener("click", (event) => { if (event.detail === 0) step(); });
+  }
+
+  function showNextError() {
+    if (errorBox.open || !pendingErrors.length) return;
+    const [title, text] = pendingErrors.shift();
+    document.getElementById("error-title").textContent = title;
+    document.getElementById("error-text").textContent = text;
+    errorBox.showModal();
+    document.getElementById("error-ok").focus();
+  }
+  errorBox.addEventListener("close", () => {
+    showNextError();
+    if (!errorBox.open && form) (form.querySelector("input:not(:disabled)") || form.querySelector("button"))?.focus();
+  });
+
+  function say(text, restart) {
+    status.textContent = text;
+    if (restart) {
+      const again = document.createElement("button");
+      again.textContent = "Start again";
+      again.addEventListener("click", () => location.reload());
+      status.append(again);
+    }
+    status.hidden = false;
+  }
+
+  return {
+    start() {
+      window.Module = {
+        // The program's own lines (a failed start-up's report) and anything
+        // the runtime has to say go to the page's log, not as errors.
+        print: (text) => console.log(text),
+        printErr: (text) => console.info(text),
+        locateFile: (name) => new URL(name, scriptUrl).href,
+        onAbort: () => say(program + " could not start in this browser.", true),
+      };
+      const script = document.createElement("script");
+      script.src = scriptUrl.href;
+      script.addEventListener("error", () => say(program + " could not be loaded.", true));
+      document.head.append(script);
+      if ("serviceWorker" in navigator && location.protocol !== "file:")
+        navigator.serviceWorker.register("sw.js").catch(() => {});
+    },
+
+    setTitle(title) { document.title = title; },
+    scriptPath() { return scriptUrl.pathname; },
+
+    createForm(width, height, caption) {
+      form = document.createElement("div");
+      form.className = "form";
+      form.setAttribute("role", "application");
+      form.setAttribute("aria-label", document.title || caption);
+      form.hidden = true;
+      place(form, 0, 0, width, height);
+      form.style.position = "relative";
+      canvas = document.createElement("canvas");
+      canvas.setAttribute("aria-hidden", "true");
+      context = canvas.getContext("2d", {alpha: false});
+      form.append(canvas);
+      main.append(form);
+      watchRatio();
+    },
+
+    showForm(shown) {
+      form.hidden = !shown;
+      if (shown) {
+        // The keyboard goes to the first control in tab order.
+        const first = [...form.querySelectorAll("[tabindex]")].filter((e) => e.tabIndex >= 0)
+          .sort((a, b) => a.tabIndex - b.tabIndex)[0];
+        first?.focus();
+      }
+    },
+
+    createControl(id, kind, x, y, width, height, text, tabOrder, label) {
+      let element;
+      if (kind === "edit") {
+        element = document.createElement("input");
+        element.type = "text";
+        element.value = text;
+        element.setAttribute("aria-label", label);
+        element.autocomplete = "off";
+        element.spellcheck = false;
+        element.addEventListener("keydown", (event) => {
+          if ((event.key === "ArrowUp" || event.key === "ArrowDown") && !event.altKey && !event.ctrlKey &&
+              !event.metaKey && !event.shiftKey) {
+            event.preventDefault();
+            call("stepped", id, event.key === "ArrowUp" ? 1 : -1);
+          }
+        });
+      } else if (kind === "updown") {
+        element = document.createElement("div");
+        element.className = "updown";
+        element.setAttribute("role", "group");
+        element.setAttribute("aria-label", label);
+        for (const [delta, arrow, name] of [[1, "\u25b2", "up"], [-1, "\u25bc", "down"]]) {
+          const button = document.createElement("button");
+          button.type = "button";
+          button.textContent = arrow;
+          button.tabIndex = -1;  // the spinner never takes the focus
+          button.setAttribute("aria-label", label + " " + name);
+          repeating(button, () => call("stepped", id, delta));
+          element.append(button);
+        }
+      } else {
+        element = document.createElement("button");
+        element.type = "button";
+        if (kind === "bitbtn") {
+          element.classList.add("glyph");
+          element.setAttribute("aria-label", label);
+          const image = document.createElement("img");
+          image.alt = "";
+          image.src = text + "-0.png";
+          image.dataset.glyph = text;
+          element.append(image);
+        } else {
+          element.textContent = text;
+        }
+        element.addEventListener("click", () => call("clicked", id));
+      }
+      element.classList.add("control");
+      if (kind !== "updown") element.tabIndex = tabOrder + 1;
+      place(element, x, y, width, height);
+      controls.set(id, element);
+      form.append(element);
+    },
+
+    enabled(id) { return !controls.get(id).disabled; },
+    setEnabled(id, enabled) {
+      const element = controls.get(id);
+      element.disabled = !enabled;
+      const image = element.querySelector("img[data-glyph]");
+      if (image) image.src = image.dataset.glyph + (enabled ? "-0.png" : "-1.png");
+    },
+    text(id) {
+      const element = controls.get(id);
+      return element.tagName === "INPUT" ? element.value : element.textContent;
+    },
+    setText(id, text) {
+      const element = controls.get(id);
+      if (element.tagName === "INPUT") element.value = text;
+      else element.textContent = text;
+    },
+
+    devicePixelRatio() { return window.devicePixelRatio || 1; },
+    resizeCanvas(width, height) {
+      canvas.width = width;
+      canvas.height = height;
+    },
+    putPixels(heap, address, stride, x, y, width, height) {
+      // The changed rectangle's rows, out of the module's memory.
+      const rows = new Uint8ClampedArray(heap.buffer, address + 4 * (y * stride), 4 * stride * height);
+      const image = new ImageData(rows, stride, height);
+      context.putImageData(image, 0, y, x, 0, width, height);
+    },
+
+    ticking(on) {
+      ticking = on;
+      lastFrame = null;
+      if (on && !frameRequest) frameRequest = requestAnimationFrame(frame);
+    },
+
+    showErrorBox(title, text) {
+      pendingErrors.push([title, text]);
+      showNextError();
+    },
+
+    ended(title) {
+      ticking = false;
+      form?.remove();
+      form = null;
+      window.close();  // closes an installed app's window; a tab stays
+      say(title + " has ended.", true);
+    },
+  };
+})();
+
+Project1Page.start();

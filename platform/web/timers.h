@@ -1,0 +1,7 @@
+// The page's frame drives every timer of the program.
+#pragma once
+
+// Runs the ticks that came due in the elapsed milliseconds.
+void AdvanceTimers(double elapsed_ms);
+// The program has ended: no more ticks.
+void StopTimers();
