@@ -70,6 +70,14 @@ const Project1Page = (() => {
     errorBox.showModal();
     document.getElementById("error-ok").focus();
   }
+  // A click outside the box (on its backdrop), which the box blocks, leaves the keyboard in it,
+  // as a desktop's modal box keeps it.
+  document.addEventListener("pointerdown", (event) => {
+    if (errorBox.open && (event.target === errorBox || !errorBox.contains(event.target))) {
+      event.preventDefault();
+      document.getElementById("error-ok").focus();
+    }
+  }, true);
   errorBox.addEventListener("close", () => {
     showNextError();
     if (!errorBox.open && form) (form.querySelector("input:not(:disabled)") || form.querySelector("button"))?.focus();

@@ -1,0 +1,270 @@
+// Project1's page in a real browser: the same behaviours the desktop suites
+// check, read back as a person sees them.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import {
+  BITBTN1, BLACK, BUTTON1, CONTROLS, EDIT1, FACE, UPDOWN1, blackPoints, canvasPixels, click, countText, errorBox,
+  fieldEnabled, launch, open, replaceCount, serve, sleep, spin,
+} from "./browser.mjs";
+
+const SITE = process.env.PROJECT1_SITE;
+const FAILING_SITE = process.env.FAILING_SITE;
+let site, failingSite, chromium;
+
+before(async () => {
+  site = await serve(SITE);
+  failingSite = await serve(FAILING_SITE);
+  chromium = await launch();
+});
+after(async () => {
+  await chromium?.close();
+  site?.stop();
+  failingSite?.stop();
+});
+
+async function fresh(options) {
+  const context = await chromium.browser.createBrowserContext();
+  const page = await open(chromium.browser, site.url, { ...options, context });
+  page.done = async () => {
+    assert.deepEqual(page.problems, [], "the console showed errors");
+    await context.close();
+  };
+  return page;
+}
+
+const startStop = (page) => click(page, BUTTON1);
+const insideControls = (x, y, ratio = 1) =>
+  CONTROLS.some(([cx, cy, cw, ch]) => x >= cx * ratio && x < (cx + cw) * ratio && y >= cy * ratio && y < (cy + ch) * ratio);
+
+describe("start-up", () => {
+  it("shows the form at its size, named by the application title, the count field focused", async () => {
+    const page = await fresh();
+    assert.equal(await page.title(), "Project1");
+    const box = await page.$eval(".form", (form) => [form.offsetWidth, form.offsetHeight]);
+    assert.deepEqual(box, [688, 453]);
+    const placed = await page.$$eval(".form .control", (elements) =>
+      elements.map((e) => [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight]));
+    assert.deepEqual(placed, [EDIT1, UPDOWN1, BUTTON1, BITBTN1]);
+    assert.equal(await countText(page), "2");
+    assert.equal(await fieldEnabled(page), true);
+    assert.equal(await page.evaluate(() => document.activeElement.tagName), "INPUT");
+    assert.equal(await page.$eval(".form button.control:not(.glyph)", (b) => b.textContent), "Старт");
+    assert.equal(await page.$eval(".glyph img", (img) => img.complete && img.naturalWidth), 18);
+    const pixels = await canvasPixels(page);
+    assert.deepEqual([pixels.width, pixels.height], [688, 453]);
+    assert.deepEqual(pixels.at(300, 200), FACE);
+    assert.equal(await page.$eval("link[rel=icon]", (link) => link.getAttribute("href")), "icon-32.png");
+    await page.done();
+  });
+
+  it("gives every control an accessible name, in the form's tab order", async () => {
+    const page = await fresh();
+    const tree = await page.accessibility.snapshot({ interestingOnly: true });
+    const names = [];
+    const walk = (node) => { if (node.name && /textbox|button/.test(node.role)) names.push([node.role, node.name]); (node.children ?? []).forEach(walk); };
+    walk(tree);
+    assert.deepEqual(names, [["textbox", "Count"], ["button", "Count up"], ["button", "Count down"],
+                             ["button", "Старт"], ["button", "Close"]]);
+    const order = [];
+    for (let i = 0; i < 3; i++) {
+      order.push(await page.evaluate(() => document.activeElement.getAttribute("aria-label") ?? document.activeElement.textContent));
+      await page.keyboard.press("Tab");
+    }
+    assert.deepEqual(order, ["Count", "Старт", "Close"]);
+    await page.done();
+  });
+});
+
+describe("the count field and its spinner", () => {
+  it("steps from the typed number, and stops at 2 and 10", async () => {
+    const page = await fresh();
+    const cases = [["7", 1, "8"], ["7", -1, "6"], ["10", 1, "10"], ["50", 1, "10"], ["50", -1, "10"], ["0", 1, "2"],
+                   ["-4", -1, "2"], ["$6", 1, "7"], ["abc", 1, "3"], ["", -1, "2"]];
+    for (const [typed, delta, shown] of cases) {
+      await replaceCount(page, "3");
+      await spin(page, -1);  // the spinner stands at 2
+      await replaceCount(page, typed);
+      await spin(page, delta);
+      assert.equal(await countText(page), shown, `"${typed}" ${delta > 0 ? "up" : "down"}`);
+    }
+    await replaceCount(page, "9");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowUp");
+    assert.equal(await countText(page), "10");
+    await spin(page, -12);
+    assert.equal(await countText(page), "2");
+    await page.done();
+  });
+});
+
+describe("start and stop", () => {
+  it("greys the field while the figure moves, the spinner still stepping it", async () => {
+    const page = await fresh();
+    await startStop(page);
+    assert.equal(await fieldEnabled(page), false);
+    await sleep(100);
+    const moving = [];
+    for (let i = 0; i < 3; i++) { moving.push(blackPoints(await canvasPixels(page)).size); await sleep(100); }
+    assert.ok(moving.every((n) => n > 0), "nothing drawn");
+    await spin(page, 2);
+    await startStop(page);
+    assert.equal(await fieldEnabled(page), true);
+    assert.equal(await countText(page), "4");
+    const still = await canvasPixels(page);
+    await sleep(300);
+    assert.deepEqual((await canvasPixels(page)).data, still.data, "the figure moved while stopped");
+    assert.equal(await page.$eval(".form button.control:not(.glyph)", (b) => b.textContent), "Старт");
+    await page.done();
+  });
+
+  it("runs at least 199 ticks a second", async () => {
+    const page = await fresh();
+    // The time each frame hands to the program's timers, added up: every
+    // 5 ms of it is a tick. (The entry point is wrapped once the program has
+    // run, when it no longer replaces itself on its first call.)
+    await startStop(page);
+    await sleep(200);
+    await page.evaluate(() => {
+      window.ticksRun = 0;
+      const frame = Module._project1_frame;
+      Module._project1_frame = (elapsed) => { window.ticksRun += elapsed; frame(elapsed); };
+    });
+    const started = await page.evaluate(() => [performance.now(), window.ticksRun]);
+    await sleep(2000);
+    const ended = await page.evaluate(() => [performance.now(), window.ticksRun]);
+    const rate = (ended[1] - started[1]) / 5 / ((ended[0] - started[0]) / 1000);
+    assert.ok(rate >= 199, `${rate.toFixed(1)} ticks a second`);
+    await page.done();
+  });
+});
+
+describe("the animation", () => {
+  it("draws only black on the face, never over the controls, one closed outline", async () => {
+    const page = await fresh();
+    await spin(page, 8);
+    await startStop(page);
+    await sleep(1500);
+    await startStop(page);
+    const pixels = await canvasPixels(page);
+    const colours = new Set();
+    for (let i = 0; i < pixels.data.length; i += 4) colours.add(pixels.data.slice(i, i + 3).join(","));
+    assert.deepEqual([...colours].sort(), [BLACK.join(","), FACE.join(",")]);
+    const points = blackPoints(pixels);
+    for (const point of points) {
+      const [x, y] = point.split(",").map(Number);
+      assert.ok(!insideControls(x, y), `a line pixel under a control at ${point}`);
+    }
+    // One 8-connected outline; the clip at the edges and the controls may cut it.
+    const left = new Set(points), groups = [];
+    while (left.size) {
+      const [first] = left; left.delete(first);
+      const group = [first], stack = [first];
+      while (stack.length) {
+        const [x, y] = stack.pop().split(",").map(Number);
+        for (let dx = -1; dx <= 1; dx++) for (let dy = -1; dy <= 1; dy++) {
+          const q = `${x + dx},${y + dy}`;
+          if (left.has(q)) { left.delete(q); group.push(q); stack.push(q); }
+        }
+      }
+      groups.push(group);
+    }
+    const cut = (group) => group.some((p) => { const [x, y] = p.split(",").map(Number);
+      return x <= 0 || y <= 0 || x >= 687 || y >= 452 || insideControls(x + 1, y + 1) || insideControls(x - 1, y - 1); });
+    groups.sort((a, b) => b.length - a.length);
+    assert.ok(groups[0].length > 100);
+    assert.deepEqual(groups.slice(1).filter((g) => !cut(g)).map((g) => g.length), [], "pixels apart from the outline");
+    await page.done();
+  });
+
+  it("bounces in device pixels at a ratio of 2", async () => {
+    const page = await fresh({ ratio: 2 });
+    const pixels = await canvasPixels(page);
+    assert.deepEqual([pixels.width, pixels.height], [1376, 906]);
+    await spin(page, 8);
+    await startStop(page);
+    let far = 0;
+    for (let i = 0; i < 15 && far < 2; i++) {
+      await sleep(300);
+      const seen = [...blackPoints(await canvasPixels(page))].map((p) => p.split(",").map(Number));
+      if (seen.some(([x]) => x > 1000) && seen.some(([, y]) => y > 700)) far++;
+    }
+    assert.ok(far >= 1, "the figure never reached the far parts of the device pixels");
+    await page.done();
+  });
+});
+
+describe("bad counts", () => {
+  const cases = [["", "'' is not a valid integer value."], ["abc", "'abc' is not a valid integer value."],
+                 ["5 ", "'5 ' is not a valid integer value."], ["-", "'-' is not a valid integer value."],
+                 ["2147483648", "'2147483648' is not a valid integer value."],
+                 ["11", "Vertex count must be between 2 and 10, not 11."],
+                 ["1", "Vertex count must be between 2 and 10, not 1."],
+                 ["%s%n", "'%s%n' is not a valid integer value."]];
+  it("each gives exactly one modal box with the exact message, and the program goes on", async () => {
+    const page = await fresh();
+    for (const [text, message] of cases) {
+      await replaceCount(page, text);
+      await startStop(page);
+      await page.waitForFunction(() => document.getElementById("error-box").open, { timeout: 3000 });
+      await sleep(200);  // a timer still running would change nothing now: the box holds the loop
+      assert.deepEqual(await errorBox(page), { open: true, title: "Project1", text: message, focused: "error-ok" });
+      await click(page, BUTTON1);  // swallowed while the box is up
+      assert.equal((await errorBox(page)).open, true);
+      await page.keyboard.press("Enter");
+      await page.waitForFunction(() => !document.getElementById("error-box").open, { timeout: 2000 });
+      assert.equal(await fieldEnabled(page), true);
+    }
+    await replaceCount(page, "5");
+    await spin(page, 1);
+    assert.equal(await countText(page), "6");
+    await page.done();
+  });
+});
+
+describe("closing", () => {
+  it("Escape does not close the program", async () => {
+    const page = await fresh();
+    await page.keyboard.press("Escape");
+    await sleep(200);
+    assert.equal(await page.$(".form") !== null, true);
+    await page.keyboard.press("ArrowUp");
+    assert.equal(await countText(page), "3");
+    await page.done();
+  });
+
+  it("the red cross ends the program, even while it runs, and the page says so", async () => {
+    const page = await fresh();
+    await startStop(page);
+    await sleep(200);
+    await click(page, BITBTN1);
+    assert.equal(await page.$(".form"), null);
+    assert.equal(await page.$eval("#status", (s) => s.hidden), false);
+    assert.match(await page.$eval("#status", (s) => s.textContent), /^Project1 has ended\./);
+    await page.done();
+  });
+});
+
+describe("the site", () => {
+  it("starts offline once it has been visited", async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await open(chromium.browser, site.url, { context });
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await page.setOfflineMode(true);
+    await page.reload({ waitUntil: "load" });
+    await page.waitForSelector(".form:not([hidden]) canvas", { timeout: 10000 });
+    assert.equal(await page.title(), "Project1");
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+
+  it("reports a failed start-up in the page", async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await open(chromium.browser, failingSite.url, { context });
+    await page.waitForFunction(() => document.getElementById("error-box").open, { timeout: 5000 });
+    const box = await errorBox(page);
+    assert.equal(box.title, "failing_start");
+    assert.equal(box.text, "'x' is not a valid integer value.");
+    assert.deepEqual(page.problems, []);
+    await context.close();
+  });
+});
