@@ -1,6 +1,9 @@
 // Project1's page in a real browser: the same behaviours the desktop suites
 // check, read back as a person sees them.
 import assert from "node:assert/strict";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { after, before, describe, it } from "node:test";
 import {
   BITBTN1, BLACK, BUTTON1, CONTROLS, EDIT1, FACE, UPDOWN1, blackPoints, canvasPixels, click, countText, errorBox,
@@ -255,6 +258,58 @@ describe("the site", () => {
     assert.equal(await page.title(), "Project1");
     assert.deepEqual(page.problems, []);
     await context.close();
+  });
+
+  it("replaces the cached build whole at the next visit after a new one", async () => {
+    const copy = mkdtempSync(path.join(tmpdir(), "project1-site-"));
+    cpSync(SITE, copy, { recursive: true });
+    const served = await serve(copy);
+    // The browser's own profile: its workers look for updates as a user's do.
+    const context = chromium.browser.defaultBrowserContext();
+    try {
+      const visit = async () => {
+        const page = await open(chromium.browser, served.url, { context });
+        await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+        return page;
+      };
+      // The caches there are, and the end of the program's script as the page gets it.
+      const cached = (page) => page.evaluate(async () => ({
+        names: (await caches.keys()).sort(),
+        script: (await (await fetch("Project1.js")).text()).slice(-11),
+      }));
+      const first = await visit();
+      await first.reload({ waitUntil: "load" });  // now the worker serves the page
+      await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+      const before = await cached(first);
+      assert.equal(before.names.length, 1);
+      // A new build: another program, and so another cache name.
+      appendFileSync(path.join(copy, "Project1.js"), "\n// build 2\n");
+      const worker = path.join(copy, "sw.js");
+      writeFileSync(worker, readFileSync(worker, "utf8").replace(/const CACHE = "[^"]*"/, 'const CACHE = "Project1-second"'));
+      // The page still open keeps the build it has; the new one waits.
+      const waiting = await first.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update();
+        for (let i = 0; i < 100 && !registration.waiting; i++) await new Promise((resolve) => setTimeout(resolve, 100));
+        return registration.waiting?.state;
+      });
+      assert.equal(waiting, "installed");
+      assert.deepEqual(await cached(first), { names: [...before.names, "Project1-second"].sort(), script: before.script });
+      await first.close();
+      await sleep(1000);  // the browser hands over to the waiting worker once no page of the old build is open
+      const next = await visit();
+      await next.evaluate(async () => {
+        for (let i = 0; i < 100 && (await caches.keys()).join() !== "Project1-second"; i++)
+          await new Promise((resolve) => setTimeout(resolve, 100));
+      });
+      assert.deepEqual(await cached(next), { names: ["Project1-second"], script: "// build 2\n" });
+      await next.waitForSelector(".form:not([hidden]) canvas");
+      assert.deepEqual(next.problems, []);
+    } finally {
+      for (const page of await context.pages()) if (page.url().startsWith(served.url)) await page.close();
+      served.stop();
+      rmSync(copy, { recursive: true, force: true });
+    }
   });
 
   it("reports a failed start-up in the page", async () => {

@@ -1,0 +1,83 @@
+// The browser's figures: Project1's page against the plain-JavaScript
+// yardstick (plain/), each in a Chromium of its own, side by side in one run:
+// ticks per second, CPU seconds per 1000 ticks of all of that Chromium's
+// processes (from /proc), the time from navigation to the first paint, and
+// the site's size, gzipped. Usage: node browser_bench.mjs SITE-DIR [SECONDS]
+import { readdirSync, readFileSync } from "node:fs";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+import { click, launch, open, serve, sleep, spin, BUTTON1 } from "../tests/e2e/browser.mjs";
+
+const SITE = path.resolve(process.argv[2]);
+const SECONDS = Number(process.argv[3] ?? 10);
+const PLAIN = path.join(path.dirname(new URL(import.meta.url).pathname), "plain");
+const CLOCK_TICKS = 100;  // USER_HZ
+
+// The CPU time of a process and all its descendants, in seconds.
+function cpuOfTree(pid) {
+  const children = new Map();
+  const times = new Map();
+  for (const entry of readdirSync("/proc")) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
+      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      const parent = Number(fields[1]);
+      times.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / CLOCK_TICKS);
+      if (!children.has(parent)) children.set(parent, []);
+      children.get(parent).push(Number(entry));
+    } catch { /* gone meanwhile */ }
+  }
+  let total = 0;
+  const walk = (p) => { total += times.get(p) ?? 0; for (const c of children.get(p) ?? []) walk(c); };
+  walk(pid);
+  return total;
+}
+
+async function measure(url, start, countTicks) {
+  const chromium = await launch();
+  try {
+    const page = await open(chromium.browser, url);
+    const firstPaint = await page.evaluate(() =>
+      performance.getEntriesByType("paint").find((e) => e.name === "first-contentful-paint")?.startTime ?? NaN);
+    await start(page);
+    await sleep(1000);
+    const pid = chromium.browser.process().pid;
+    const ticks0 = await countTicks(page), cpu0 = cpuOfTree(pid), t0 = performance.now();
+    await sleep(SECONDS * 1000);
+    const ticks1 = await countTicks(page), cpu1 = cpuOfTree(pid), t1 = performance.now();
+    const ticks = ticks1 - ticks0;
+    return { ticksPerSecond: ticks / ((t1 - t0) / 1000), cpuPer1000: 1000 * (cpu1 - cpu0) / ticks, firstPaint };
+  } finally {
+    await chromium.close();
+  }
+}
+
+const site = await serve(SITE), plain = await serve(PLAIN);
+try {
+  const project1 = await measure(site.url, async (page) => {
+    await spin(page, 8);
+    await click(page, BUTTON1);
+    await sleep(200);
+    // The time the page hands to the program's timer, added up: a tick every 5 ms of it.
+    await page.evaluate(() => {
+      window.handed = 0;
+      const frame = Module._project1_frame;
+      Module._project1_frame = (elapsed) => { window.handed += elapsed; frame(elapsed); };
+    });
+  }, (page) => page.evaluate(() => Math.floor(window.handed / 5)));
+  const yardstick = await measure(plain.url, async () => {}, (page) => page.evaluate(() => window.ticks));
+  const size = readdirSync(SITE).reduce((sum, name) => sum + gzipSync(readFileSync(path.join(SITE, name)), { level: 9 }).length, 0);
+
+  const row = (label, a, b, digits) => console.log(`| ${label} | ${a.toFixed(digits)} | ${b.toFixed(digits)} | ${(a / b).toFixed(2)} |`);
+  console.log(`| Browser (n = 10, ${SECONDS} s each, headless Chromium) | Project1 | plain JavaScript | ratio |`);
+  console.log("| --- | ---: | ---: | ---: |");
+  row("ticks per second", project1.ticksPerSecond, yardstick.ticksPerSecond, 1);
+  row("CPU seconds per 1000 ticks, all of Chromium", project1.cpuPer1000, yardstick.cpuPer1000, 3);
+  row("navigation to first paint (ms)", project1.firstPaint, yardstick.firstPaint, 1);
+  console.log();
+  console.log(`site, gzipped: ${(size / 1024).toFixed(1)} KiB`);
+} finally {
+  site.stop();
+  plain.stop();
+}
