@@ -1,7 +1,7 @@
 // Project1's page in a real browser: the same behaviours the desktop suites
 // check, read back as a person sees them.
 import assert from "node:assert/strict";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -286,23 +286,37 @@ describe("the site", () => {
       appendFileSync(path.join(copy, "Project1.js"), "\n// build 2\n");
       const worker = path.join(copy, "sw.js");
       writeFileSync(worker, readFileSync(worker, "utf8").replace(/const CACHE = "[^"]*"/, 'const CACHE = "Project1-second"'));
+      // Made a minute later, as a new build is: the server's modification
+      // times go by whole seconds, and a change within the second of the
+      // first visit would answer "not modified".
+      const later = new Date(Date.now() + 60000);
+      for (const file of ["Project1.js", "sw.js"]) utimesSync(path.join(copy, file), later, later);
       // The page still open keeps the build it has; the new one waits.
       const waiting = await first.evaluate(async () => {
+        // The check for a new worker, as a visit makes it, asked again while
+        // none is found (a check the navigation started may have run first).
         const registration = await navigator.serviceWorker.getRegistration();
-        await registration.update();
-        for (let i = 0; i < 100 && !registration.waiting; i++) await new Promise((resolve) => setTimeout(resolve, 100));
+        for (let i = 0; i < 200 && !registration.waiting; i++) {
+          if (i % 10 === 0) await registration.update().catch(() => {});
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        }
         return registration.waiting?.state;
       });
       assert.equal(waiting, "installed");
       assert.deepEqual(await cached(first), { names: [...before.names, "Project1-second"].sort(), script: before.script });
       await first.close();
-      await sleep(1000);  // the browser hands over to the waiting worker once no page of the old build is open
-      const next = await visit();
-      await next.evaluate(async () => {
-        for (let i = 0; i < 100 && (await caches.keys()).join() !== "Project1-second"; i++)
-          await new Promise((resolve) => setTimeout(resolve, 100));
-      });
-      assert.deepEqual(await cached(next), { names: ["Project1-second"], script: "// build 2\n" });
+      // The browser hands over to the waiting worker once no page of the old
+      // build is open; a visit that comes first is still the old build's, whole.
+      let next, seen;
+      for (let attempt = 0; attempt < 20; attempt++) {
+        next = await visit();
+        seen = await cached(next);
+        if (seen.names.length === 1) break;
+        assert.equal(seen.script, before.script, "a page of the old build got the new script");
+        await next.close();
+        await sleep(500);
+      }
+      assert.deepEqual(seen, { names: ["Project1-second"], script: "// build 2\n" });
       await next.waitForSelector(".form:not([hidden]) canvas");
       assert.deepEqual(next.problems, []);
     } finally {
