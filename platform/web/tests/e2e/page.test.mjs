@@ -197,12 +197,15 @@ describe("the animation", () => {
 });
 
 describe("bad counts", () => {
-  const cases = [["", "'' is not a valid integer value."], ["abc", "'abc' is not a valid integer value."],
-                 ["5 ", "'5 ' is not a valid integer value."], ["-", "'-' is not a valid integer value."],
-                 ["2147483648", "'2147483648' is not a valid integer value."],
-                 ["11", "Vertex count must be between 2 and 10, not 11."],
-                 ["1", "Vertex count must be between 2 and 10, not 1."],
-                 ["%s%n", "'%s%n' is not a valid integer value."]];
+  // The desktop suites' table: texts that are no count, and counts outside 2..10.
+  const notInteger = (text) => [text, `'${text}' is not a valid integer value.`];
+  const outOfRange = (text, value) => [text, `Vertex count must be between 2 and 10, not ${value}.`];
+  const cases = [notInteger(""), notInteger("   "), notInteger("-"), notInteger("+"), notInteger("$"),
+                 notInteger("0x"), notInteger("x"), outOfRange("2147483647", 2147483647),
+                 notInteger("2147483648"), outOfRange("-2147483648", -2147483648), notInteger("-2147483649"),
+                 notInteger("9".repeat(300)), notInteger("\u0663"), notInteger("\uff15"), notInteger("%s%n"),
+                 notInteger("%s%s%s%s%n"), notInteger("@-> &x"), notInteger("5 "), outOfRange("1", 1),
+                 outOfRange("11", 11), notInteger("abc")];
   it("each gives exactly one modal box with the exact message, and the program goes on", async () => {
     const page = await fresh();
     for (const [text, message] of cases) {
@@ -220,6 +223,19 @@ describe("bad counts", () => {
     await replaceCount(page, "5");
     await spin(page, 1);
     assert.equal(await countText(page), "6");
+    await page.done();
+  });
+
+  it("counts written other ways animate without a box", async () => {
+    const page = await fresh();
+    for (const text of [" 7", "$A", "+3", "0x5"]) {
+      await replaceCount(page, text);
+      await startStop(page);
+      await sleep(300);
+      assert.equal((await errorBox(page)).open, false, text);
+      assert.ok(blackPoints(await canvasPixels(page)).size > 0, text);
+      await startStop(page);
+    }
     await page.done();
   });
 });
@@ -248,6 +264,19 @@ describe("closing", () => {
 });
 
 describe("the site", () => {
+  it("is a web app Chromium can install", async () => {
+    // In the browser's own profile: an incognito one installs nothing.
+    const page = await open(chromium.browser, site.url, { context: chromium.browser.defaultBrowserContext() });
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+    const manifest = await (await fetch(site.url + "manifest.webmanifest")).json();
+    assert.equal(manifest.name, "Project1");
+    assert.deepEqual(page.problems, []);
+    await page.close();
+  });
+
   it("starts offline once it has been visited", async () => {
     const context = await chromium.browser.createBrowserContext();
     const page = await open(chromium.browser, site.url, { context });
