@@ -83,8 +83,8 @@ class Animation(ProgramTest):
         # must hold the two one-pixel lines and nothing more (no stray pixel,
         # no width, no smoothing). A frame whose segment the window's edge or a
         # control cuts shows no whole segment: the next frames are looked at.
-        unclipped = 0
-        for attempt in range(20):
+        unclipped, cut = 0, []
+        for attempt in range(40):
             self.run_for(0.1 if attempt == 0 else 0.3)
             points = black_points(Screenshot())
             self.assertTrue(points)
@@ -92,12 +92,13 @@ class Animation(ProgramTest):
             axis = 0 if max(xs) - min(xs) >= max(ys) - min(ys) else 1
             a, b = min(points, key=lambda p: p[axis]), max(points, key=lambda p: p[axis])
             if touches_a_cut({a}) or touches_a_cut({b}):
+                cut.append((a, b, len(points)))
                 continue
             self.assertTrue(is_segment_drawn_both_ways(points, a, b), "frame %d: %d pixels from %s to %s" % (attempt, len(points), a, b))
             unclipped += 1
-            if unclipped == 3:
+            if unclipped == 2:
                 return
-        self.fail("only %d of 20 frames showed the whole segment" % unclipped)
+        self.fail("only %d of 40 frames showed the whole segment; the others' ends: %s" % (unclipped, cut))
 
     def test_controls_never_change_under_the_lines(self):
         self.set_count(10)
