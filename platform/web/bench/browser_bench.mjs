@@ -1,7 +1,8 @@
 // The browser's figures: Project1's page against the plain-JavaScript
 // yardstick (plain/), each in a Chromium of its own, side by side in one run:
 // ticks per second, CPU seconds per 1000 ticks of all of that Chromium's
-// processes (from /proc), the time from navigation to the first paint, and
+// processes (from /proc), the time from navigation to the first paint (the
+// site's first visit, in a browser that is already running), and
 // the site's size, gzipped. Usage: node browser_bench.mjs SITE-DIR [SECONDS]
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
@@ -37,6 +38,11 @@ function cpuOfTree(pid) {
 async function measure(url, start, countTicks) {
   const chromium = await launch();
   try {
+    // A browser that is up already, as a user's is: a first page warms it,
+    // then the site's first visit.
+    const warming = await chromium.browser.newPage();
+    await warming.goto("about:blank");
+    await warming.close();
     const page = await open(chromium.browser, url);
     const firstPaint = await page.evaluate(() =>
       performance.getEntriesByType("paint").find((e) => e.name === "first-contentful-paint")?.startTime ?? NaN);
