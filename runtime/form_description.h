@@ -13,6 +13,7 @@
 
 #include "runtime/exceptions.h"
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -65,3 +66,25 @@ const typename Handlers::mapped_type* FindHandler(const Handlers& handlers, cons
   if (found == handlers.end()) throw EResNotFound(object.name + "." + event + ": no handler " + object.Text(event));
   return &found->second;
 }
+
+// A component the description names of another class than its field's.
+[[noreturn]] void ThrowWrongComponentClass(const std::string& name);
+
+// Where a component of the description goes in its form class: a control
+// pointer the loader sets, checked to be of the field's class, or a timer
+// object the loader configures. Object and Timer are the platform's.
+template <class Object, class Timer>
+struct FormComponentField {
+  std::string name;
+  std::function<void(Object* component)> set;
+  Timer* timer = nullptr;
+
+  template <class Control>
+  static FormComponentField For(const char* name, Control*& field) {
+    return {name, [&field, name](Object* component) {
+              field = dynamic_cast<Control*>(component);
+              if (!field) ThrowWrongComponentClass(name);
+            }};
+  }
+  static FormComponentField For(const char* name, Timer& timer) { return {name, {}, &timer}; }
+};

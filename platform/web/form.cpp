@@ -91,8 +91,6 @@ TForm::TForm() = default;
 
 TForm::~TForm() = default;
 
-void TForm::WrongClass(const char* name) { throw EResNotFound(std::string("Component ") + name + " is of another class"); }
-
 void TForm::Load(const std::string& resource, const std::vector<ComponentField>& fields, const Handlers& handlers) {
   const FormDescription description = ParseFormDescription(ResourceText(resource));
   const FormObject& form = description.form;
@@ -116,7 +114,7 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
     const auto field = std::find_if(fields.begin(), fields.end(), [&](const ComponentField& f) { return f.name == object.name; });
     if (field == fields.end()) throw EResNotFound("Component " + object.name + " has no field in " + form.class_name);
     if (object.class_name == "TTimer") {
-      if (!field->timer) WrongClass(object.name.c_str());
+      if (!field->timer) ThrowWrongComponentClass(object.name);
       ConfigureTimer(*field->timer, object, handlers);
       object.CheckEveryPropertyRead();
       continue;
@@ -131,7 +129,7 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
     object.CheckEveryPropertyRead();
     control_rects_.push_back({at.x, at.y, at.width, at.height});
     context.components_by_name[object.name] = control.get();
-    if (!field->set) WrongClass(object.name.c_str());
+    if (!field->set) ThrowWrongComponentClass(object.name);
     field->set(control.get());
     controls_.push_back(std::move(control));
   }

@@ -54,9 +54,8 @@ void TTimer::Advance(double elapsed_ms, int max_ticks) {
 
 void AdvanceTimers(double elapsed_ms) {
   constexpr int MaxTicksAFrame = 20;
-  // A copy: a handler may enable or disable timers.
-  const std::vector<TTimer*> timers = Timers();
-  for (TTimer* timer : timers) timer->Advance(elapsed_ms, MaxTicksAFrame);
+  // Handlers enable and disable timers; none makes or destroys one.
+  for (TTimer* timer : Timers()) timer->Advance(elapsed_ms, MaxTicksAFrame);
 }
 
 void StopTimers() {

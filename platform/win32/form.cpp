@@ -141,8 +141,6 @@ void TForm::DoCreate() {
   if (on_create_) on_create_(this);
 }
 
-void TForm::WrongClass(const char* name) { throw EResNotFound(std::string("Component ") + name + " is of another class"); }
-
 void TForm::Load(const std::string& resource, const std::vector<ComponentField>& fields, const Handlers& handlers) {
   LoadFromText(ResourceText(resource), fields, handlers);
 }
@@ -201,7 +199,7 @@ void TForm::LoadFromText(const std::string& text, const std::vector<ComponentFie
     if (field == fields.end()) throw EResNotFound("Component " + object.name + " has no field in " + form.class_name);
 
     if (object.class_name == "TTimer") {
-      if (!field->timer) WrongClass(object.name.c_str());
+      if (!field->timer) ThrowWrongComponentClass(object.name);
       ConfigureTimer(*field->timer, object, handlers);
       object.CheckEveryPropertyRead();
       continue;
@@ -216,7 +214,7 @@ void TForm::LoadFromText(const std::string& text, const std::vector<ComponentFie
     object.CheckEveryPropertyRead();
 
     context.components_by_name[object.name] = control.get();
-    if (!field->set) WrongClass(object.name.c_str());
+    if (!field->set) ThrowWrongComponentClass(object.name);
     field->set(control.get());
     controls_.push_back(std::move(control));
   }

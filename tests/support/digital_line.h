@@ -61,3 +61,19 @@ inline const std::pair<std::pair<int, int>, std::pair<int, int>> TestSegments[] 
     {{12, 70}, {88, 52}},  {{88, 52}, {12, 70}},  {{70, 12}, {61, 95}},  {{61, 95}, {70, 12}},
     {{50, 50}, {51, 50}},  {{50, 50}, {51, 51}},  {{50, 50}, {50, 50}},  {{5, 40}, {95, 41}},
 };
+
+// Draws each test segment in black through trace(black, from, to), checks
+// what black_pixels() then reads back, retraces it in the background colour
+// and checks that nothing is left.
+template <class Trace, class BlackPixels>
+void CheckEveryTestSegmentDrawnAndErased(Trace trace, BlackPixels black_pixels) {
+  ASSERT_TRUE(black_pixels().empty());
+  for (const auto& [from, to] : TestSegments) {
+    SCOPED_TRACE(testing::Message() << "(" << from.first << "," << from.second << ") -> (" << to.first << ","
+                                    << to.second << ")");
+    trace(true, from, to);
+    EXPECT_TRUE(IsLineWithoutItsEnd(black_pixels(), from, to));
+    trace(false, from, to);
+    EXPECT_TRUE(black_pixels().empty());
+  }
+}

@@ -17,16 +17,12 @@ PixelSet BlackPixels(const PixelSurface& surface) {
 TEST(PixelSurface, DrawsEachLineWithoutItsEndPixelAndErasesItWithoutTrace) {
   PixelSurface surface;
   surface.Reset(100, 100, Face);
-  for (const auto& [from, to] : TestSegments) {
-    SCOPED_TRACE(testing::Message() << "(" << from.first << "," << from.second << ") -> (" << to.first << ","
-                                    << to.second << ")");
-    surface.SetColor(Black);
-    surface.Line(from.first, from.second, to.first, to.second);
-    EXPECT_TRUE(IsLineWithoutItsEnd(BlackPixels(surface), from, to));
-    surface.SetColor(Face);
-    surface.Line(from.first, from.second, to.first, to.second);
-    EXPECT_TRUE(BlackPixels(surface).empty());
-  }
+  CheckEveryTestSegmentDrawnAndErased(
+      [&](bool black, auto from, auto to) {
+        surface.SetColor(black ? Black : Face);
+        surface.Line(from.first, from.second, to.first, to.second);
+      },
+      [&] { return BlackPixels(surface); });
 }
 
 TEST(PixelSurface, ClipsAtItsEdgesAndKeepsOffTheControls) {

@@ -46,15 +46,9 @@ protected:
 };
 
 TEST_F(WindowCanvas, DrawsEachLineWithoutItsEndPixelAndErasesItWithoutTrace) {
-  ASSERT_TRUE(BlackPixels().empty());
-  for (const auto& [from, to] : TestSegments) {
-    SCOPED_TRACE(testing::Message() << "(" << from.first << "," << from.second << ") -> (" << to.first << ","
-                                    << to.second << ")");
-    Trace(TColor::clBlack, from, to);
-    EXPECT_TRUE(IsLineWithoutItsEnd(BlackPixels(), from, to));
-    Trace(TColor::clBtnFace, from, to);
-    EXPECT_TRUE(BlackPixels().empty());
-  }
+  CheckEveryTestSegmentDrawnAndErased(
+      [this](bool black, auto from, auto to) { Trace(black ? TColor::clBlack : TColor::clBtnFace, from, to); },
+      [this] { return BlackPixels(); });
 }
 
 TEST_F(WindowCanvas, ClipsAtTheWindowsEdges) {

@@ -7,6 +7,7 @@
 
 #include "runtime/custom_application.h"
 #include "runtime/drawing_surface.h"
+#include "runtime/form_description.h"
 
 #include <functional>
 #include <map>
@@ -147,19 +148,13 @@ public:
 
 protected:
   using Handler = std::function<void(TObject* sender)>;
-  struct ComponentField {
-    std::string name;
-    std::function<void(TObject* component)> set;
-    TTimer* timer = nullptr;
-  };
-  template <class Control>
-  static ComponentField Component(const char* name, Control*& field) {
-    return {name, [&field, name](TObject* component) {
-              field = dynamic_cast<Control*>(component);
-              if (!field) WrongClass(name);
-            }};
+  // The field of the form class that a component of the description goes
+  // into (runtime/form_description.h).
+  using ComponentField = FormComponentField<TObject, TTimer>;
+  template <class Field>
+  static ComponentField Component(const char* name, Field& field) {
+    return ComponentField::For(name, field);
   }
-  static ComponentField Component(const char* name, TTimer& timer) { return {name, {}, &timer}; }
 
   // Makes the form's elements from the description built into the program
   // under that name. Throws EResNotFound for a missing resource, field or
@@ -168,8 +163,6 @@ protected:
             const std::map<std::string, Handler>& handlers);
 
 private:
-  [[noreturn]] static void WrongClass(const char* name);
-
   bool visible_ = false;
   int css_width_ = 0, css_height_ = 0;
   std::vector<PixelRect> control_rects_;  // in CSS pixels

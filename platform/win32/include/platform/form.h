@@ -8,6 +8,7 @@
 #include "platform/object.h"
 #include "platform/win_control.h"
 #include "platform/window_canvas.h"
+#include "runtime/form_description.h"
 
 #include <functional>
 #include <map>
@@ -17,7 +18,6 @@
 
 typedef struct HDC__* HDC;
 class TTimer;
-struct FormDescription;
 
 class TForm : public TObject {
 public:
@@ -45,17 +45,12 @@ protected:
   using Handler = std::function<void(TObject* sender)>;
 
   // The field of the form class that a component of the description goes
-  // into: a control pointer the loader sets, or a timer it configures.
-  struct ComponentField {
-    std::string name;
-    std::function<void(TObject* component)> set;
-    TTimer* timer = nullptr;
-  };
-  template <class Control>
-  static ComponentField Component(const char* name, Control*& field) {
-    return {name, [&field, name](TObject* component) { field = CheckedComponent<Control>(component, name); }};
+  // into (runtime/form_description.h).
+  using ComponentField = FormComponentField<TObject, TTimer>;
+  template <class Field>
+  static ComponentField Component(const char* name, Field& field) {
+    return ComponentField::For(name, field);
   }
-  static ComponentField Component(const char* name, TTimer& timer) { return {name, {}, &timer}; }
 
   // Makes the window and its components from the description in the
   // resource (an RCDATA resource of that name), binding each to its field
@@ -69,13 +64,6 @@ protected:
                     const std::map<std::string, Handler>& handlers);
 
 private:
-  template <class Control>
-  static Control* CheckedComponent(TObject* component, const char* name) {
-    auto* control = dynamic_cast<Control*>(component);
-    if (!control) WrongClass(name);
-    return control;
-  }
-  [[noreturn]] static void WrongClass(const char* name);
 
   void CreateWindowFor(const FormDescription& description, int dpi);
   static std::intptr_t __stdcall WindowProc(HWND window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam);

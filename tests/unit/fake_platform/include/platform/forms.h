@@ -9,6 +9,7 @@
 
 #include "runtime/custom_application.h"
 #include "runtime/drawing_surface.h"
+#include "runtime/form_description.h"
 
 #include <deque>
 #include <functional>
@@ -115,16 +116,13 @@ public:
 
 protected:
   using Handler = std::function<void(TObject* sender)>;
-  struct ComponentField {
-    std::string name;
-    std::function<void(TObject* component)> set;
-    TTimer* timer = nullptr;
-  };
-  template <class Control>
-  static ComponentField Component(const char* name, Control*& field) {
-    return {name, [&field](TObject* component) { field = dynamic_cast<Control*>(component); }};
+  // The field of the form class that a component of the description goes
+  // into (runtime/form_description.h).
+  using ComponentField = FormComponentField<TObject, TTimer>;
+  template <class Field>
+  static ComponentField Component(const char* name, Field& field) {
+    return ComponentField::For(name, field);
   }
-  static ComponentField Component(const char* name, TTimer& timer) { return {name, {}, &timer}; }
 
   // Makes the components from the description in FakeResources()[resource].
   void Load(const std::string& resource, const std::vector<ComponentField>& fields,
