@@ -1,9 +1,11 @@
 // The browser's figures: Project1's page against the plain-JavaScript
-// yardstick (plain/), each in a Chromium of its own, side by side in one run:
-// ticks per second, CPU seconds per 1000 ticks of all of that Chromium's
-// processes (from /proc), the time from navigation to the first paint (the
-// site's first visit, in a browser that is already running), and
-// the site's size, gzipped. Usage: node browser_bench.mjs SITE-DIR [SECONDS]
+// yardstick (plain/), each in a Chromium of its own: ticks per second, CPU
+// seconds per 1000 ticks of all of that Chromium's processes (from /proc),
+// the time from navigation to the first paint (the site's first visit, in a
+// browser that is already running), and the site's size, gzipped. The two
+// pages are measured in turns, ROUNDS rounds each, and every figure is the
+// median of its rounds, which keeps a passing disturbance out of the ratios.
+// Usage: node browser_bench.mjs SITE-DIR [SECONDS] [ROUNDS]
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
@@ -11,6 +13,7 @@ import { click, launch, open, serve, sleep, spin, BUTTON1 } from "../tests/e2e/b
 
 const SITE = path.resolve(process.argv[2]);
 const SECONDS = Number(process.argv[3] ?? 10);
+const ROUNDS = Number(process.argv[4] ?? 5);
 const PLAIN = path.join(path.dirname(new URL(import.meta.url).pathname), "plain");
 const CLOCK_TICKS = 100;  // USER_HZ
 
@@ -59,9 +62,15 @@ async function measure(url, start, countTicks) {
   }
 }
 
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b), middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const spread = (values, digits) => `${Math.min(...values).toFixed(digits)}–${Math.max(...values).toFixed(digits)}`;
+
 const site = await serve(SITE), plain = await serve(PLAIN);
 try {
-  const project1 = await measure(site.url, async (page) => {
+  const project1 = () => measure(site.url, async (page) => {
     await spin(page, 8);
     await click(page, BUTTON1);
     await sleep(200);
@@ -72,16 +81,30 @@ try {
       Module._project1_frame = (elapsed) => { window.handed += elapsed; frame(elapsed); };
     });
   }, (page) => page.evaluate(() => Math.floor(window.handed / 5)));
-  const yardstick = await measure(plain.url, async () => {}, (page) => page.evaluate(() => window.ticks));
+  const yardstick = () => measure(plain.url, async () => {}, (page) => page.evaluate(() => window.ticks));
+  const rounds = { project1: [], yardstick: [] };
+  for (let round = 0; round < ROUNDS; round++) {
+    // Each round starts with the other page, so that neither always goes first.
+    if (round % 2) rounds.yardstick.push(await yardstick());
+    rounds.project1.push(await project1());
+    if (!(round % 2)) rounds.yardstick.push(await yardstick());
+  }
   const size = readdirSync(SITE).reduce((sum, name) => sum + gzipSync(readFileSync(path.join(SITE, name)), { level: 9 }).length, 0);
 
-  const row = (label, a, b, digits) => console.log(`| ${label} | ${a.toFixed(digits)} | ${b.toFixed(digits)} | ${(a / b).toFixed(2)} |`);
-  console.log(`| Browser (n = 10, ${SECONDS} s each, headless Chromium) | Project1 | plain JavaScript | ratio |`);
+  const figure = (which, key) => rounds[which].map((r) => r[key]);
+  const row = (label, key, digits) => {
+    const a = median(figure("project1", key)), b = median(figure("yardstick", key));
+    console.log(`| ${label} | ${a.toFixed(digits)} | ${b.toFixed(digits)} | ${(a / b).toFixed(2)} |`);
+  };
+  console.log(`| Browser (n = 10, median of ${ROUNDS} rounds of ${SECONDS} s, headless Chromium) | Project1 | plain JavaScript | ratio |`);
   console.log("| --- | ---: | ---: | ---: |");
-  row("ticks per second", project1.ticksPerSecond, yardstick.ticksPerSecond, 1);
-  row("CPU seconds per 1000 ticks, all of Chromium", project1.cpuPer1000, yardstick.cpuPer1000, 3);
-  row("navigation to first paint (ms)", project1.firstPaint, yardstick.firstPaint, 1);
+  row("ticks per second", "ticksPerSecond", 1);
+  row("CPU seconds per 1000 ticks, all of Chromium", "cpuPer1000", 3);
+  row("navigation to first paint (ms)", "firstPaint", 1);
   console.log();
+  const cpuRatios = rounds.project1.map((r, i) => r.cpuPer1000 / rounds.yardstick[i].cpuPer1000);
+  console.log(`over the rounds: CPU ratio ${spread(cpuRatios, 2)}; first paint ${spread(figure("project1", "firstPaint"), 0)} ms ` +
+              `(plain page ${spread(figure("yardstick", "firstPaint"), 0)} ms)`);
   console.log(`site, gzipped: ${(size / 1024).toFixed(1)} KiB`);
 } finally {
   site.stop();

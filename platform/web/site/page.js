@@ -83,7 +83,19 @@ const Project1Page = (() => {
     if (!errorBox.open && form) (form.querySelector("input:not(:disabled)") || form.querySelector("button"))?.focus();
   });
 
+  // The service worker fetches the whole site from the same server to cache
+  // it: it waits until the program has shown its first frame (or could not),
+  // so as not to slow the start.
+  let workerRegistered = false;
+  function registerWorkerAfterStart() {
+    if (workerRegistered) return;
+    workerRegistered = true;
+    if ("serviceWorker" in navigator && location.protocol !== "file:")
+      requestAnimationFrame(() => setTimeout(() => navigator.serviceWorker.register("sw.js").catch(() => {})));
+  }
+
   function say(text, restart) {
+    registerWorkerAfterStart();
     status.textContent = text;
     if (restart) {
       const again = document.createElement("button");
@@ -108,8 +120,6 @@ const Project1Page = (() => {
       script.src = scriptUrl.href;
       script.addEventListener("error", () => say(program + " could not be loaded.", true));
       document.head.append(script);
-      if ("serviceWorker" in navigator && location.protocol !== "file:")
-        navigator.serviceWorker.register("sw.js").catch(() => {});
     },
 
     setTitle(title) { document.title = title; },
@@ -134,6 +144,7 @@ const Project1Page = (() => {
     showForm(shown) {
       form.hidden = !shown;
       if (shown) {
+        registerWorkerAfterStart();
         // The keyboard goes to the first control in tab order.
         const first = [...form.querySelectorAll("[tabindex]")].filter((e) => e.tabIndex >= 0)
           .sort((a, b) => a.tabIndex - b.tabIndex)[0];
@@ -162,10 +173,12 @@ const Project1Page = (() => {
         element.className = "updown";
         element.setAttribute("role", "group");
         element.setAttribute("aria-label", label);
-        for (const [delta, arrow, name] of [[1, "\u25b2", "up"], [-1, "\u25bc", "down"]]) {
+        // The arrows are drawn by the style sheet, not taken from a font:
+        // the same on every machine, and no font fallback to look up.
+        for (const [delta, name] of [[1, "up"], [-1, "down"]]) {
           const button = document.createElement("button");
           button.type = "button";
-          button.textContent = arrow;
+          button.className = name;
           button.tabIndex = -1;  // the spinner never takes the focus
           button.setAttribute("aria-label", label + " " + name);
           repeating(button, () => call("stepped", id, delta));
@@ -230,6 +243,7 @@ const Project1Page = (() => {
     },
 
     showErrorBox(title, text) {
+      registerWorkerAfterStart();
       pendingErrors.push([title, text]);
       showNextError();
     },

@@ -179,6 +179,48 @@ describe("the animation", () => {
     await page.done();
   });
 
+  it("follows the count as the spinner drops and raises it while the figure moves", async () => {
+    // Each tick reads the count anew: a drop leaves the edges beyond the new
+    // count standing, a rise brings in the vertices where they were left. What
+    // a frame newly drew is a segment for 2 vertices and a polygon for 10.
+    const page = await fresh();
+    const twoFrames = async () => {
+      const first = blackPoints(await canvasPixels(page));
+      await sleep(300);
+      const second = blackPoints(await canvasPixels(page));
+      return { standing: [...second].filter((p) => first.has(p)), drawn: [...second].filter((p) => !first.has(p)) };
+    };
+    // The points of a set farther than 1.5 pixels from the line through its two ends.
+    const offTheSegment = (points) => {
+      const xy = points.map((p) => p.split(",").map(Number));
+      const xs = xy.map(([x]) => x), ys = xy.map(([, y]) => y);
+      const axis = Math.max(...xs) - Math.min(...xs) >= Math.max(...ys) - Math.min(...ys) ? 0 : 1;
+      const a = xy.reduce((m, p) => (p[axis] < m[axis] ? p : m)), b = xy.reduce((m, p) => (p[axis] > m[axis] ? p : m));
+      const length = Math.hypot(b[0] - a[0], b[1] - a[1]);
+      return xy.filter(([x, y]) => Math.abs((b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0])) / length > 1.5).length;
+    };
+
+    await startStop(page);
+    await sleep(200);
+    let frames = await twoFrames();
+    assert.ok(frames.drawn.length > 0, "the figure of 2 did not move");
+    assert.equal(offTheSegment(frames.drawn), 0, "2 vertices drew more than one segment");
+
+    await spin(page, 8);
+    await sleep(200);
+    frames = await twoFrames();
+    assert.equal(await countText(page), "10");
+    assert.ok(offTheSegment(frames.drawn) > 50, "the raised count brought in no vertices");
+
+    await spin(page, -8);
+    await sleep(200);
+    frames = await twoFrames();
+    assert.equal(await countText(page), "2");
+    assert.equal(offTheSegment(frames.drawn), 0, "the dropped count still drew more than one segment");
+    assert.ok(frames.standing.length > 200, `only ${frames.standing.length} pixels of the edges beyond the count stood`);
+    await page.done();
+  });
+
   it("bounces in device pixels at a ratio of 2", async () => {
     const page = await fresh({ ratio: 2 });
     const pixels = await canvasPixels(page);
