@@ -13,6 +13,7 @@
 
 #include "runtime/exceptions.h"
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -88,3 +89,32 @@ struct FormComponentField {
   }
   static FormComponentField For(const char* name, Timer& timer) { return {name, {}, &timer}; }
 };
+
+// Each component of the description into its field of the form class: a
+// timer configured in place (its interval, its OnTimer handler, whether it
+// runs), any other component made by make_control(object), which returns the
+// platform's new control, kept by the form. Every property of each component
+// must have been read.
+template <class Field, class Handlers, class MakeControl>
+void LoadComponents(const FormDescription& description, const std::vector<Field>& fields, const Handlers& handlers,
+                    MakeControl make_control) {
+  for (const FormObject& object : description.components) {
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.name == object.name; });
+    if (field == fields.end())
+      throw EResNotFound("Component " + object.name + " has no field in " + description.form.class_name);
+    if (object.class_name == "TTimer") {
+      if (!field->timer) ThrowWrongComponentClass(object.name);
+      auto& timer = *field->timer;
+      timer.SetInterval(object.Integer("Interval"));
+      if (const auto* handler = FindHandler(handlers, object, "OnTimer"))
+        timer.OnTimer = [handler = *handler](auto* sender) { handler(sender); };
+      timer.SetEnabled(object.Boolean("Enabled"));
+      object.CheckEveryPropertyRead();
+      continue;
+    }
+    auto* control = make_control(object);
+    object.CheckEveryPropertyRead();
+    if (!field->set) ThrowWrongComponentClass(object.name);
+    field->set(control);
+  }
+}

@@ -10,7 +10,6 @@
 #include "runtime/form_description.h"
 #include "runtime/scaling.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,13 +77,6 @@ const std::map<std::string, ControlMaker> ControlMakers{
     {"TBitBtn", MakeBitBtn},
 };
 
-void ConfigureTimer(TTimer& timer, const FormObject& object, const Handlers& handlers) {
-  timer.SetInterval(object.Integer("Interval"));
-  if (const Handler* handler = FindHandler(handlers, object, "OnTimer"))
-    timer.OnTimer = [handler = *handler](TTimer* sender) { handler(sender); };
-  timer.SetEnabled(object.Boolean("Enabled"));
-}
-
 }  // namespace
 
 TForm::TForm() = default;
@@ -110,29 +102,17 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
   form.CheckEveryPropertyRead();
 
-  for (const FormObject& object : description.components) {
-    const auto field = std::find_if(fields.begin(), fields.end(), [&](const ComponentField& f) { return f.name == object.name; });
-    if (field == fields.end()) throw EResNotFound("Component " + object.name + " has no field in " + form.class_name);
-    if (object.class_name == "TTimer") {
-      if (!field->timer) ThrowWrongComponentClass(object.name);
-      ConfigureTimer(*field->timer, object, handlers);
-      object.CheckEveryPropertyRead();
-      continue;
-    }
+  LoadComponents(description, fields, handlers, [&](const FormObject& object) {
     const auto maker = ControlMakers.find(object.class_name);
     if (maker == ControlMakers.end()) throw EResNotFound("Class " + object.class_name + " not found");
     const Place at{context.Css(object.Integer("Left")), context.Css(object.Integer("Top")),
                    context.Css(object.Integer("Width")), context.Css(object.Integer("Height")),
                    object.Integer("TabOrder")};
     const int id = static_cast<int>(controls_.size()) + 1;
-    std::unique_ptr<TControl> control = maker->second(object, at, id, context);
-    object.CheckEveryPropertyRead();
+    controls_.push_back(maker->second(object, at, id, context));
     control_rects_.push_back({at.x, at.y, at.width, at.height});
-    context.components_by_name[object.name] = control.get();
-    if (!field->set) ThrowWrongComponentClass(object.name);
-    field->set(control.get());
-    controls_.push_back(std::move(control));
-  }
+    return context.components_by_name[object.name] = controls_.back().get();
+  });
   Rescale(dom::DevicePixelRatio());
 }
 

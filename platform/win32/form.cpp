@@ -100,13 +100,6 @@ const std::map<std::string, ControlMaker> ControlMakers{
     {"TBitBtn", MakeBitBtn},
 };
 
-void ConfigureTimer(TTimer& timer, const FormObject& object, const Handlers& handlers) {
-  timer.SetInterval(object.Integer("Interval"));
-  if (const Handler* handler = FindHandler(handlers, object, "OnTimer"))
-    timer.OnTimer = [handler = *handler](TTimer* sender) { handler(sender); };
-  timer.SetEnabled(object.Boolean("Enabled"));
-}
-
 }  // namespace
 
 TForm::~TForm() {
@@ -194,30 +187,16 @@ void TForm::LoadFromText(const std::string& text, const std::vector<ComponentFie
 
   LoadContext context{handle_, font_, form.Integer("PixelsPerInch"), dpi, handlers, {}};
   std::vector<std::pair<int, HWND>> tab_order;
-  for (const FormObject& object : description.components) {
-    const auto field = std::find_if(fields.begin(), fields.end(), [&](const ComponentField& f) { return f.name == object.name; });
-    if (field == fields.end()) throw EResNotFound("Component " + object.name + " has no field in " + form.class_name);
-
-    if (object.class_name == "TTimer") {
-      if (!field->timer) ThrowWrongComponentClass(object.name);
-      ConfigureTimer(*field->timer, object, handlers);
-      object.CheckEveryPropertyRead();
-      continue;
-    }
+  LoadComponents(description, fields, handlers, [&](const FormObject& object) {
     const auto maker = ControlMakers.find(object.class_name);
     if (maker == ControlMakers.end()) throw EResNotFound("Class " + object.class_name + " not found");
     const ControlPlace place{context.Scale(object.Integer("Left")), context.Scale(object.Integer("Top")),
                              context.Scale(object.Integer("Width")), context.Scale(object.Integer("Height"))};
     const int id = FirstControlId + static_cast<int>(controls_.size());
-    MadeControl control = maker->second(object, place, id, context);
-    tab_order.emplace_back(object.Integer("TabOrder"), control->Handle());
-    object.CheckEveryPropertyRead();
-
-    context.components_by_name[object.name] = control.get();
-    if (!field->set) ThrowWrongComponentClass(object.name);
-    field->set(control.get());
-    controls_.push_back(std::move(control));
-  }
+    controls_.push_back(maker->second(object, place, id, context));
+    tab_order.emplace_back(object.Integer("TabOrder"), controls_.back()->Handle());
+    return context.components_by_name[object.name] = controls_.back().get();
+  });
 
   // Tab goes through the controls in their z-order, top first: each in tab
   // order goes to the bottom.

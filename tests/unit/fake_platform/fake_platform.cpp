@@ -4,7 +4,6 @@
 #include "runtime/form_description.h"
 #include "runtime/spinner_step.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -89,22 +88,10 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   form.CheckEveryPropertyRead();
 
   std::map<std::string, TControl*> made;
-  for (const FormObject& object : description.components) {
-    const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == object.name; });
-    if (field == fields.end()) throw EResNotFound("Component " + object.name + " has no field");
-    if (object.class_name == "TTimer") {
-      field->timer->SetInterval(object.Integer("Interval"));
-      if (const Handler* handler = FindHandler(handlers, object, "OnTimer"))
-        field->timer->OnTimer = [handler = *handler](TTimer* sender) { handler(sender); };
-      field->timer->SetEnabled(object.Boolean("Enabled"));
-    } else {
-      auto control = MakeControl(object, handlers, made);
-      made[object.name] = control.get();
-      field->set(control.get());
-      controls_.push_back(std::move(control));
-    }
-    object.CheckEveryPropertyRead();
-  }
+  LoadComponents(description, fields, handlers, [&](const FormObject& object) {
+    controls_.push_back(MakeControl(object, handlers, made));
+    return made[object.name] = controls_.back().get();
+  });
 }
 
 void TApplication::Run() {
