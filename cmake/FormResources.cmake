@@ -14,3 +14,38 @@ function(project1_glyph_resource_name glyph out)
   string(TOUPPER ${name} name)
   set(${out} ${name} PARENT_SCOPE)
 endfunction()
+
+# For the platforms that build the descriptions into the program itself: a
+# source of TARGET's that defines ResourceText(name) (declared in the layer's
+# resources.h) over every description that project1_add_form registered in
+# the global property project1_resources ("NAME=file" entries).
+function(project1_embed_resources target)
+  get_property(resources GLOBAL PROPERTY project1_resources)
+  set(entries "")
+  set(depends "")
+  foreach(entry ${resources})
+    string(REGEX MATCH "^[^=]*" name "${entry}")
+    string(REGEX REPLACE "^[^=]*=" "" file "${entry}")
+    file(READ ${file} text)
+    string(APPEND entries "    {\"${name}\", R\"__resource__(${text})__resource__\"},\n")
+    list(APPEND depends ${file})
+  endforeach()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${depends})
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
+  file(WRITE ${source} "// Made by CMake from the forms' descriptions.
+#include \"resources.h\"
+
+#include \"runtime/exceptions.h\"
+
+#include <map>
+
+const std::string& ResourceText(const std::string& name) {
+  static const std::map<std::string, std::string> resources{
+${entries}  };
+  const auto found = resources.find(name);
+  if (found == resources.end()) throw EResNotFound(\"Resource \" + name + \" not found\");
+  return found->second;
+}
+")
+  target_sources(${target} PRIVATE ${source})
+endfunction()

@@ -25,11 +25,6 @@ TCustomApplication& TCustomApplication::Current() {
 
 void TCustomApplication::TakeTitle() { title_ = ApplicationTitleFromPath(ExecutablePath()); }
 
-void TCustomApplication::WriteErrorLine(const std::string& line) {
-  std::fprintf(stderr, "%s\n", line.c_str());
-  std::fflush(stderr);
-}
-
 void TCustomApplication::HandleException(std::exception_ptr error) {
   if (const auto text = ExceptionReport(error)) ShowErrorBox(*text);
 }
@@ -37,7 +32,8 @@ void TCustomApplication::HandleException(std::exception_ptr error) {
 int TCustomApplication::ReportStartupFailure(std::exception_ptr error) {
   if (title_.empty()) TakeTitle();
   const std::string text = ExceptionReport(error).value_or("Start-up aborted.");
-  WriteErrorLine(title_ + ": " + text);
+  std::fprintf(stderr, "%s: %s\n", title_.c_str(), text.c_str());
+  std::fflush(stderr);
   ShowErrorBox(text);
   return 1;
 }

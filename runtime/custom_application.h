@@ -39,8 +39,6 @@ protected:
   void TakeTitle();
 
   virtual std::string ExecutablePath() const = 0;
-  // Where the line of a failed start-up goes: stderr.
-  virtual void WriteErrorLine(const std::string& line);
   // The modal error box with the error icon and one OK button, titled with
   // the application's title; returns when the user has dismissed it. Shows
   // nothing where no box can be shown (no display to show it on).

@@ -56,10 +56,6 @@ void FormObject::CheckEveryPropertyRead() const {
     if (!read_.count(property)) throw EReadError(name + " (" + class_name + ") has no property " + property);
 }
 
-void ThrowWrongComponentClass(const std::string& name) {
-  throw EResNotFound("Component " + name + " is of another class");
-}
-
 FormDescription ParseFormDescription(std::string_view text) {
   std::vector<FormObject> objects;
   int line_number = 0;

@@ -1,6 +1,8 @@
-// The form description that the Windows program keeps in its resources: a
-// small text format of our own, pixel-exact at its design resolution. The
-// first object is the form, the others its components in creation order:
+// A form description: a small text format of our own, pixel-exact at its
+// design resolution, from which the layers that build their forms at run
+// time (Windows from its resources, the browser and the headless layer from
+// the program's own copy) make them. The first object is the form, the
+// others its components in creation order:
 //
 //   Form1: TForm1          an object: its name and class, at the line's start
 //     Left 275             a property: its name and value, indented
@@ -13,8 +15,6 @@
 
 #include "runtime/exceptions.h"
 
-#include <algorithm>
-#include <functional>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -55,66 +55,3 @@ struct FormDescription {
 
 // Throws EConvertError, naming the line, for text that is no form description.
 FormDescription ParseFormDescription(std::string_view text);
-
-// The handler that an event of the object names (its OnClick, say), from a
-// form class's handlers by name; null when the description names none.
-// Throws EResNotFound when the form class has no handler of that name.
-template <class Handlers>
-const typename Handlers::mapped_type* FindHandler(const Handlers& handlers, const FormObject& object,
-                                                  const char* event) {
-  if (!object.Has(event)) return nullptr;
-  const auto found = handlers.find(object.Text(event));
-  if (found == handlers.end()) throw EResNotFound(object.name + "." + event + ": no handler " + object.Text(event));
-  return &found->second;
-}
-
-// A component the description names of another class than its field's.
-[[noreturn]] void ThrowWrongComponentClass(const std::string& name);
-
-// Where a component of the description goes in its form class: a control
-// pointer the loader sets, checked to be of the field's class, or a timer
-// object the loader configures. Object and Timer are the platform's.
-template <class Object, class Timer>
-struct FormComponentField {
-  std::string name;
-  std::function<void(Object* component)> set;
-  Timer* timer = nullptr;
-
-  template <class Control>
-  static FormComponentField For(const char* name, Control*& field) {
-    return {name, [&field, name](Object* component) {
-              field = dynamic_cast<Control*>(component);
-              if (!field) ThrowWrongComponentClass(name);
-            }};
-  }
-  static FormComponentField For(const char* name, Timer& timer) { return {name, {}, &timer}; }
-};
-
-// Each component of the description into its field of the form class: a
-// timer configured in place (its interval, its OnTimer handler, whether it
-// runs), any other component made by make_control(object), which returns the
-// platform's new control, kept by the form. Every property of each component
-// must have been read.
-template <class Field, class Handlers, class MakeControl>
-void LoadComponents(const FormDescription& description, const std::vector<Field>& fields, const Handlers& handlers,
-                    MakeControl make_control) {
-  for (const FormObject& object : description.components) {
-    const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.name == object.name; });
-    if (field == fields.end())
-      throw EResNotFound("Component " + object.name + " has no field in " + description.form.class_name);
-    if (object.class_name == "TTimer") {
-      if (!field->timer) ThrowWrongComponentClass(object.name);
-      auto& timer = *field->timer;
-      timer.SetInterval(object.Integer("Interval"));
-      if (const auto* handler = FindHandler(handlers, object, "OnTimer"))
-        timer.OnTimer = [handler = *handler](auto* sender) { handler(sender); };
-      timer.SetEnabled(object.Boolean("Enabled"));
-      object.CheckEveryPropertyRead();
-      continue;
-    }
-    auto* control = make_control(object);
-    object.CheckEveryPropertyRead();
-    if (!field->set) ThrowWrongComponentClass(object.name);
-    field->set(control);
-  }
-}

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -13,17 +14,29 @@ std::mt19937_64& Generator() {
 
 }  // namespace
 
-void Randomize() {
-  // Nanoseconds of the wall clock and of the steady clock, the process id,
-  // and the system's entropy source: two runs started in the same instant
-  // still differ by their pid, and where the clock is coarse and there is no
-  // process of one's own (a browser), by the entropy.
-  const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
-  const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
+SeedSources CurrentSeedSources() {
+  using std::chrono::duration_cast, std::chrono::nanoseconds;
   std::random_device entropy;
-  std::seed_seq seed{static_cast<std::uint64_t>(wall), static_cast<std::uint64_t>(steady),
-                     static_cast<std::uint64_t>(getpid()), static_cast<std::uint64_t>(entropy()),
-                     static_cast<std::uint64_t>(entropy())};
+  const auto since_epoch = [](auto clock_now) {
+    return static_cast<std::uint64_t>(duration_cast<nanoseconds>(clock_now.time_since_epoch()).count());
+  };
+  return {since_epoch(std::chrono::system_clock::now()), since_epoch(std::chrono::steady_clock::now()),
+          static_cast<std::uint64_t>(getpid()),
+          {entropy(), entropy()}};
+}
+
+void Randomize() { RandomizeFrom(CurrentSeedSources()); }
+
+void RandomizeFrom(const SeedSources& sources) {
+  // A seed sequence keeps 32 bits of each value: every source goes in as
+  // its two halves.
+  std::vector<std::uint32_t> words;
+  for (const std::uint64_t source : {sources.wall_clock_ns, sources.steady_clock_ns, sources.process_id,
+                                     sources.entropy[0], sources.entropy[1]}) {
+    words.push_back(static_cast<std::uint32_t>(source));
+    words.push_back(static_cast<std::uint32_t>(source >> 32));
+  }
+  std::seed_seq seed(words.begin(), words.end());
   Generator().seed(seed);
 }
 

@@ -8,6 +8,7 @@
 #include "resources.h"
 #include "runtime/exceptions.h"
 #include "runtime/form_description.h"
+#include "runtime/form_loader.h"
 #include "runtime/scaling.h"
 
 #include <cmath>
@@ -22,55 +23,60 @@ using Handlers = std::map<std::string, Handler>;
 struct LoadContext {
   int design_dpi;
   const Handlers& handlers;
-  std::map<std::string, TControl*> components_by_name;  // the components made so far
+  const MadeControls<TControl>& made;  // the controls made so far
+
   int Css(int length) const { return ScaleLength(length, design_dpi, CssPixelsPerInch); }
+  PixelRect Css(const DescribedPlace& place) const {
+    return {Css(place.left), Css(place.top), Css(place.width), Css(place.height)};
+  }
 };
 
-struct Place {
-  int x, y, width, height, tab_order;
-};
+void CreateElement(int id, const char* kind, const DescribedPlace& place, const std::string& text,
+                   const std::string& label, const LoadContext& context) {
+  const PixelRect at = context.Css(place);
+  dom::CreateControl(id, kind, at.x, at.y, at.width, at.height, text, place.tab_order, label);
+}
 
-std::unique_ptr<TControl> MakeEdit(const FormObject& object, const Place& at, int id, LoadContext&) {
-  dom::CreateControl(id, "edit", at.x, at.y, at.width, at.height, object.Text("Text"), at.tab_order, "Count");
+std::unique_ptr<TControl> MakeEdit(const FormObject& object, const DescribedPlace& place, int id,
+                                   LoadContext& context) {
+  CreateElement(id, "edit", place, object.Text("Text"), "Count", context);
   return std::make_unique<TEdit>(id);
 }
 
-std::unique_ptr<TControl> MakeUpDown(const FormObject& object, const Place& at, int id, LoadContext& context) {
+std::unique_ptr<TControl> MakeUpDown(const FormObject& object, const DescribedPlace& place, int id,
+                                     LoadContext& context) {
   object.OneOf("Wrap", {"False"});  // the spinner stops at its ends
   auto spinner = std::make_unique<TUpDown>(id, object.Integer("Min"), object.Integer("Max"), object.Integer("Position"));
-  dom::CreateControl(id, "updown", at.x, at.y, at.width, at.height, "", at.tab_order, "Count");
-  if (object.Has("Associate")) {
-    const auto associate = context.components_by_name.find(object.Text("Associate"));
-    auto* field = associate == context.components_by_name.end() ? nullptr : dynamic_cast<TEdit*>(associate->second);
-    if (!field) throw EResNotFound(object.name + ".Associate: no field " + object.Text("Associate"));
-    spinner->Associate(field);
-  }
+  CreateElement(id, "updown", place, "", "Count", context);
+  if (object.Has("Associate")) spinner->Associate(&context.made.Named<TEdit>(object, "Associate"));
   return spinner;
 }
 
 template <class Button>
 std::unique_ptr<TControl> MakeButtonOf(const char* kind, const std::string& text, const std::string& label,
-                                       const FormObject& object, const Place& at, int id, LoadContext& context) {
+                                       const FormObject& object, const DescribedPlace& place, int id,
+                                       LoadContext& context) {
   auto button = std::make_unique<Button>(id);
-  dom::CreateControl(id, kind, at.x, at.y, at.width, at.height, text, at.tab_order, label);
+  CreateElement(id, kind, place, text, label, context);
   if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
   return button;
 }
 
-std::unique_ptr<TControl> MakeButton(const FormObject& object, const Place& at, int id, LoadContext& context) {
+std::unique_ptr<TControl> MakeButton(const FormObject& object, const DescribedPlace& place, int id,
+                                     LoadContext& context) {
   const std::string& caption = object.Text("Caption");
-  return MakeButtonOf<TButton>("button", caption, caption, object, at, id, context);
+  return MakeButtonOf<TButton>("button", caption, caption, object, place, id, context);
 }
 
-std::unique_ptr<TControl> MakeBitBtn(const FormObject& object, const Place& at, int id, LoadContext& context) {
+std::unique_ptr<TControl> MakeBitBtn(const FormObject& object, const DescribedPlace& place, int id,
+                                     LoadContext& context) {
   // The glyph strip's images are the site's files GLYPH-0.png (normal) and
   // GLYPH-1.png (disabled), made from it at build time.
   object.OneOf("NumGlyphs", {"1", "2"});
-  return MakeButtonOf<TBitBtn>("bitbtn", object.Text("Glyph"), "Close", object, at, id, context);
+  return MakeButtonOf<TBitBtn>("bitbtn", object.Text("Glyph"), "Close", object, place, id, context);
 }
 
-using ControlMaker = std::unique_ptr<TControl> (*)(const FormObject&, const Place&, int, LoadContext&);
-const std::map<std::string, ControlMaker> ControlMakers{
+const std::map<std::string, ControlMaker<TControl, LoadContext>> ControlMakers{
     {"TEdit", MakeEdit},
     {"TUpDown", MakeUpDown},
     {"TButton", MakeButton},
@@ -95,24 +101,15 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   form.OneOf("Font.Color", {"clWindowText"});
   form.Text("Font.Name");                  // the page's own sans-serif face, at the size below
   form.Integer("Font.Height");
-  LoadContext context{form.Integer("PixelsPerInch"), handlers, {}};
+  LoadContext context{form.Integer("PixelsPerInch"), handlers, controls_};
   css_width_ = context.Css(form.Integer("ClientWidth"));
   css_height_ = context.Css(form.Integer("ClientHeight"));
   dom::CreateForm(css_width_, css_height_, form.Text("Caption"));
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
   form.CheckEveryPropertyRead();
 
-  LoadComponents(description, fields, handlers, [&](const FormObject& object) {
-    const auto maker = ControlMakers.find(object.class_name);
-    if (maker == ControlMakers.end()) throw EResNotFound("Class " + object.class_name + " not found");
-    const Place at{context.Css(object.Integer("Left")), context.Css(object.Integer("Top")),
-                   context.Css(object.Integer("Width")), context.Css(object.Integer("Height")),
-                   object.Integer("TabOrder")};
-    const int id = static_cast<int>(controls_.size()) + 1;
-    controls_.push_back(maker->second(object, at, id, context));
-    control_rects_.push_back({at.x, at.y, at.width, at.height});
-    return context.components_by_name[object.name] = controls_.back().get();
-  });
+  LoadComponents(description, fields, handlers, ControlMakers, context, controls_, 1);
+  for (const auto& made : controls_.All()) control_rects_.push_back(context.Css(made.place));
   Rescale(dom::DevicePixelRatio());
 }
 
@@ -147,14 +144,14 @@ void TForm::DoCreate() {
 }
 
 void TForm::Clicked(int id) {
-  for (const auto& control : controls_)
-    if (control->Id() == id)
-      if (auto* button = dynamic_cast<TButton*>(control.get()); button && button->OnClick) button->OnClick(button);
+  for (const auto& made : controls_.All())
+    if (made.control->Id() == id)
+      if (auto* button = dynamic_cast<TButton*>(made.control.get()); button && button->OnClick) button->OnClick(button);
 }
 
 void TForm::Stepped(int id, int delta) {
-  for (const auto& control : controls_) {
-    if (auto* spinner = dynamic_cast<TUpDown*>(control.get())) {
+  for (const auto& made : controls_.All()) {
+    if (auto* spinner = dynamic_cast<TUpDown*>(made.control.get())) {
       // The spinner's own arrows, or Up and Down in the field it steps.
       if (spinner->Id() == id || (spinner->Associated() && spinner->Associated()->Id() == id)) spinner->Step(delta);
     }

@@ -17,6 +17,8 @@ std::vector<TTimer*>& Timers() {
   return timers;
 }
 
+double TicksDispatched = 0;  // a double: the page reads it as a number
+
 void TellThePage() {
   const auto& timers = Timers();
   dom::Ticking(std::any_of(timers.begin(), timers.end(), [](const TTimer* t) { return t->Enabled(); }));
@@ -48,8 +50,11 @@ void TTimer::Advance(double elapsed_ms, int max_ticks) {
   } else {
     due_ms_ -= ticks * interval_ms_;
   }
-  for (int i = 0; i < ticks && enabled_; ++i)
-    if (OnTimer) Dispatch([this] { OnTimer(this); });
+  for (int i = 0; i < ticks && enabled_; ++i) {
+    if (!OnTimer) continue;
+    ++TicksDispatched;
+    Dispatch([this] { OnTimer(this); });
+  }
 }
 
 void AdvanceTimers(double elapsed_ms) {
@@ -57,6 +62,8 @@ void AdvanceTimers(double elapsed_ms) {
   // Handlers enable and disable timers; none makes or destroys one.
   for (TTimer* timer : Timers()) timer->Advance(elapsed_ms, MaxTicksAFrame);
 }
+
+double TicksRun() { return TicksDispatched; }
 
 void StopTimers() {
   for (TTimer* timer : Timers()) timer->SetEnabled(false);

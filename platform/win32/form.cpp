@@ -12,6 +12,7 @@
 #include "runtime/custom_application.h"
 #include "runtime/exceptions.h"
 #include "runtime/form_description.h"
+#include "runtime/form_loader.h"
 #include "runtime/scaling.h"
 #include "wide_text.h"
 
@@ -51,49 +52,47 @@ struct LoadContext {
   HFONT font;
   int design_dpi, dpi;
   const Handlers& handlers;
-  std::map<std::string, TObject*> components_by_name;  // the components made so far
+  const MadeControls<TWinControl>& made;  // the controls made so far
 
-  int Scale(int length) const { return ScaleLength(length, design_dpi, dpi); }
+  ControlPlace Scaled(const DescribedPlace& place) const {
+    const auto scale = [this](int length) { return ScaleLength(length, design_dpi, dpi); };
+    return {scale(place.left), scale(place.top), scale(place.width), scale(place.height)};
+  }
 };
 
 using MadeControl = std::unique_ptr<TWinControl>;
 
-MadeControl MakeEdit(const FormObject& object, const ControlPlace& place, int id, LoadContext& context) {
+MadeControl MakeEdit(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
   auto edit = std::make_unique<TEdit>();
-  edit->Create(context.parent, place, id, context.font, object.Text("Text"));
+  edit->Create(context.parent, context.Scaled(place), id, context.font, object.Text("Text"));
   return edit;
 }
 
-MadeControl MakeUpDown(const FormObject& object, const ControlPlace& place, int id, LoadContext& context) {
+MadeControl MakeUpDown(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
   object.OneOf("Wrap", {"False"});  // the spinner stops at its ends
   auto spinner = std::make_unique<TUpDown>();
-  spinner->Create(context.parent, place, id, object.Integer("Min"), object.Integer("Max"), object.Integer("Position"));
-  if (object.Has("Associate")) {
-    const auto associate = context.components_by_name.find(object.Text("Associate"));
-    auto* field = associate == context.components_by_name.end() ? nullptr : dynamic_cast<TEdit*>(associate->second);
-    if (!field) throw EResNotFound(object.name + ".Associate: no field " + object.Text("Associate"));
-    spinner->Associate(field);
-  }
+  spinner->Create(context.parent, context.Scaled(place), id, object.Integer("Min"), object.Integer("Max"),
+                  object.Integer("Position"));
+  if (object.Has("Associate")) spinner->Associate(&context.made.Named<TEdit>(object, "Associate"));
   return spinner;
 }
 
-MadeControl MakeButton(const FormObject& object, const ControlPlace& place, int id, LoadContext& context) {
+MadeControl MakeButton(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
   auto button = std::make_unique<TButton>();
-  button->Create(context.parent, place, id, context.font, object.Text("Caption"));
+  button->Create(context.parent, context.Scaled(place), id, context.font, object.Text("Caption"));
   if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
   return button;
 }
 
-MadeControl MakeBitBtn(const FormObject& object, const ControlPlace& place, int id, LoadContext& context) {
+MadeControl MakeBitBtn(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
   auto button = std::make_unique<TBitBtn>();
-  button->Create(context.parent, place, id, object.Text("Glyph"), object.Integer("NumGlyphs"), context.design_dpi,
-                 context.dpi);
+  button->Create(context.parent, context.Scaled(place), id, object.Text("Glyph"), object.Integer("NumGlyphs"),
+                 context.design_dpi, context.dpi);
   if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
   return button;
 }
 
-using ControlMaker = MadeControl (*)(const FormObject&, const ControlPlace&, int, LoadContext&);
-const std::map<std::string, ControlMaker> ControlMakers{
+const std::map<std::string, ControlMaker<TWinControl, LoadContext>> ControlMakers{
     {"TEdit", MakeEdit},
     {"TUpDown", MakeUpDown},
     {"TButton", MakeButton},
@@ -103,7 +102,7 @@ const std::map<std::string, ControlMaker> ControlMakers{
 }  // namespace
 
 TForm::~TForm() {
-  controls_.clear();
+  controls_.Clear();
   if (handle_ && IsWindow(handle_)) {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);  // no more messages to a form that is going
     DestroyWindow(handle_);
@@ -185,25 +184,17 @@ void TForm::LoadFromText(const std::string& text, const std::vector<ComponentFie
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
   form.CheckEveryPropertyRead();
 
-  LoadContext context{handle_, font_, form.Integer("PixelsPerInch"), dpi, handlers, {}};
-  std::vector<std::pair<int, HWND>> tab_order;
-  LoadComponents(description, fields, handlers, [&](const FormObject& object) {
-    const auto maker = ControlMakers.find(object.class_name);
-    if (maker == ControlMakers.end()) throw EResNotFound("Class " + object.class_name + " not found");
-    const ControlPlace place{context.Scale(object.Integer("Left")), context.Scale(object.Integer("Top")),
-                             context.Scale(object.Integer("Width")), context.Scale(object.Integer("Height"))};
-    const int id = FirstControlId + static_cast<int>(controls_.size());
-    controls_.push_back(maker->second(object, place, id, context));
-    tab_order.emplace_back(object.Integer("TabOrder"), controls_.back()->Handle());
-    return context.components_by_name[object.name] = controls_.back().get();
-  });
+  LoadContext context{handle_, font_, form.Integer("PixelsPerInch"), dpi, handlers, controls_};
+  LoadComponents(description, fields, handlers, ControlMakers, context, controls_, FirstControlId);
 
   // Tab goes through the controls in their z-order, top first: each in tab
   // order goes to the bottom.
+  std::vector<const MadeControls<TWinControl>::Made*> tab_order;
+  for (const auto& made : controls_.All()) tab_order.push_back(&made);
   std::stable_sort(tab_order.begin(), tab_order.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [order, control] : tab_order)
-    SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                   [](const auto* a, const auto* b) { return a->place.tab_order < b->place.tab_order; });
+  for (const auto* made : tab_order)
+    SetWindowPos(made->control->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 std::intptr_t __stdcall TForm::WindowProc(HWND window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
@@ -219,8 +210,8 @@ std::intptr_t __stdcall TForm::WindowProc(HWND window, unsigned message, std::ui
 
 std::intptr_t TForm::Message(unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
   const auto control_of = [this](HWND child) -> TWinControl* {
-    for (const auto& control : controls_)
-      if (control->Handle() == child) return control.get();
+    for (const auto& made : controls_.All())
+      if (made.control->Handle() == child) return made.control.get();
     return nullptr;
   };
   switch (message) {

@@ -26,17 +26,27 @@ TEST_F(PolygonModel, SeedingFillsAllTenSlotsWithinTheirRanges) {
 }
 
 TEST_F(PolygonModel, SeedingReachesBothEndsOfEveryRange) {
-  bool saw_min_x = false, saw_max_x = false, saw_min_step = false, saw_max_step = false;
-  for (int run = 0; run < 400; ++run) {
+  struct Array {
+    const char* name;
+    const std::array<std::int32_t, MaxVertices>& values;
+    int lowest, highest;
+    bool saw_lowest = false, saw_highest = false;
+  };
+  Array arrays[] = {{"VertexX", VertexX, 20, 419}, {"VertexY", VertexY, 20, 419},
+                    {"StepY", StepY, 1, 5},        {"StepX", StepX, 1, 5}};
+  // 10,000 draws of 400 values: each end is missed with a chance of e^-25.
+  for (int run = 0; run < 1000; ++run) {
     SeedPolygon();
-    for (int k = 0; k < MaxVertices; ++k) {
-      saw_min_x |= VertexX[k] == 20;
-      saw_max_x |= VertexX[k] == 419;
-      saw_min_step |= StepY[k] == 1;
-      saw_max_step |= StepY[k] == 5;
-    }
+    for (Array& array : arrays)
+      for (int k = 0; k < MaxVertices; ++k) {
+        array.saw_lowest |= array.values[k] == array.lowest;
+        array.saw_highest |= array.values[k] == array.highest;
+      }
   }
-  EXPECT_TRUE(saw_min_x && saw_max_x && saw_min_step && saw_max_step);
+  for (const Array& array : arrays) {
+    EXPECT_TRUE(array.saw_lowest) << array.name << " never " << array.lowest;
+    EXPECT_TRUE(array.saw_highest) << array.name << " never " << array.highest;
+  }
 }
 
 struct BounceCase {

@@ -74,13 +74,8 @@ try {
     await spin(page, 8);
     await click(page, BUTTON1);
     await sleep(200);
-    // The time the page hands to the program's timer, added up: a tick every 5 ms of it.
-    await page.evaluate(() => {
-      window.handed = 0;
-      const frame = Module._project1_frame;
-      Module._project1_frame = (elapsed) => { window.handed += elapsed; frame(elapsed); };
-    });
-  }, (page) => page.evaluate(() => Math.floor(window.handed / 5)));
+    // The ticks the program's timer ran, as it counts its handler's calls.
+  }, (page) => page.evaluate(() => Module._project1_ticks_run()));
   const yardstick = () => measure(plain.url, async () => {}, (page) => page.evaluate(() => window.ticks));
   const rounds = { project1: [], yardstick: [] };
   for (let round = 0; round < ROUNDS; round++) {

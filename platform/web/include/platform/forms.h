@@ -8,6 +8,8 @@
 #include "runtime/custom_application.h"
 #include "runtime/drawing_surface.h"
 #include "runtime/form_description.h"
+#include "runtime/form_loader.h"
+#include "runtime/platform_surface.h"
 
 #include <functional>
 #include <map>
@@ -149,7 +151,7 @@ public:
 protected:
   using Handler = std::function<void(TObject* sender)>;
   // The field of the form class that a component of the description goes
-  // into (runtime/form_description.h).
+  // into (runtime/form_loader.h).
   using ComponentField = FormComponentField<TObject, TTimer>;
   template <class Field>
   static ComponentField Component(const char* name, Field& field) {
@@ -167,7 +169,7 @@ private:
   int css_width_ = 0, css_height_ = 0;
   std::vector<PixelRect> control_rects_;  // in CSS pixels
   Handler on_create_;
-  std::vector<std::unique_ptr<TControl>> controls_;
+  MadeControls<TControl> controls_;
 };
 
 class TApplication : public TFormsApplication<TForm> {
@@ -188,3 +190,5 @@ private:
 };
 
 extern TApplication* Application;
+
+static_assert(PlatformSurface<TApplication, TForm, TObject, TEdit, TUpDown, TButton, TBitBtn, TTimer>);

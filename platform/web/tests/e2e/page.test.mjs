@@ -120,23 +120,29 @@ describe("start and stop", () => {
     await page.done();
   });
 
-  it("runs at least 199 ticks a second", async () => {
+  it("runs every tick that comes due, counted as the program dispatches them", async () => {
     const page = await fresh();
-    // The time each frame hands to the program's timers, added up: every
-    // 5 ms of it is a tick. (The entry point is wrapped once the program has
-    // run, when it no longer replaces itself on its first call.)
+    // The ticks the program's timer ran, against the time the frames handed
+    // it: a tick is due every 5 ms of that time. (The entry point is wrapped
+    // once the program has run, when it no longer replaces itself on its
+    // first call.)
     await startStop(page);
     await sleep(200);
     await page.evaluate(() => {
-      window.ticksRun = 0;
+      window.timeHanded = 0;
       const frame = Module._project1_frame;
-      Module._project1_frame = (elapsed) => { window.ticksRun += elapsed; frame(elapsed); };
+      Module._project1_frame = (elapsed) => { window.timeHanded += elapsed; frame(elapsed); };
     });
-    const started = await page.evaluate(() => [performance.now(), window.ticksRun]);
+    const read = () => page.evaluate(() => [performance.now(), window.timeHanded, Module._project1_ticks_run()]);
+    const [t0, handed0, ran0] = await read();
     await sleep(2000);
-    const ended = await page.evaluate(() => [performance.now(), window.ticksRun]);
-    const rate = (ended[1] - started[1]) / 5 / ((ended[0] - started[0]) / 1000);
-    assert.ok(rate >= 199, `${rate.toFixed(1)} ticks a second`);
+    const [t1, handed1, ran1] = await read();
+    const ran = ran1 - ran0, due = (handed1 - handed0) / 5;
+    console.log(`# ${ran} ticks ran, ${due.toFixed(1)} came due, ${(ran / ((t1 - t0) / 1000)).toFixed(1)} a second`);
+    // Frames longer than 20 ticks (after a stall) drop the rest, and a
+    // frame's remainder waits for the next: the two may differ by that much.
+    assert.ok(ran >= 0.95 * due && ran <= due + 1, `${ran} ticks ran where ${due.toFixed(1)} came due`);
+    assert.ok(due > 0, "no frame came");
     await page.done();
   });
 });
@@ -227,13 +233,14 @@ describe("the animation", () => {
     assert.deepEqual([pixels.width, pixels.height], [1376, 906]);
     await spin(page, 8);
     await startStop(page);
-    let far = 0;
-    for (let i = 0; i < 15 && far < 2; i++) {
+    // Far beyond the form's 688 x 453 CSS pixels, in one frame.
+    let reached = false;
+    for (let i = 0; i < 15 && !reached; i++) {
       await sleep(300);
       const seen = [...blackPoints(await canvasPixels(page))].map((p) => p.split(",").map(Number));
-      if (seen.some(([x]) => x > 1000) && seen.some(([, y]) => y > 700)) far++;
+      reached = seen.some(([x]) => x > 1000) && seen.some(([, y]) => y > 700);
     }
-    assert.ok(far >= 1, "the figure never reached the far parts of the device pixels");
+    assert.ok(reached, "the figure never reached the far parts of the device pixels");
     await page.done();
   });
 });

@@ -9,6 +9,7 @@
 #include "platform/win_control.h"
 #include "platform/window_canvas.h"
 #include "runtime/form_description.h"
+#include "runtime/form_loader.h"
 
 #include <functional>
 #include <map>
@@ -45,7 +46,7 @@ protected:
   using Handler = std::function<void(TObject* sender)>;
 
   // The field of the form class that a component of the description goes
-  // into (runtime/form_description.h).
+  // into (runtime/form_loader.h).
   using ComponentField = FormComponentField<TObject, TTimer>;
   template <class Field>
   static ComponentField Component(const char* name, Field& field) {
@@ -73,6 +74,6 @@ private:
   HDC device_context_ = nullptr;
   HFONT font_ = nullptr;
   HWND focused_ = nullptr;  // the control that had the keyboard when the form was last active
-  std::vector<std::unique_ptr<TWinControl>> controls_;
+  MadeControls<TWinControl> controls_;
   Handler on_create_;
 };

@@ -11,3 +11,6 @@
 #include "platform/timer.h"
 #include "platform/up_down.h"
 #include "platform/window_canvas.h"
+#include "runtime/platform_surface.h"
+
+static_assert(PlatformSurface<TApplication, TForm, TObject, TEdit, TUpDown, TButton, TBitBtn, TTimer>);

@@ -10,3 +10,10 @@
 #include "platform/timer.h"
 #include "platform/up_down.h"
 #include "platform/window_canvas.h"
+#include "runtime/platform_surface.h"
+
+#include <FL/Fl_Button.H>
+
+// Fluid makes the start/stop button a plain Fl_Button: this layer needs no
+// TButton of its own.
+static_assert(PlatformSurface<TApplication, TForm, TObject, TEdit, TUpDown, Fl_Button, TBitBtn, TTimer>);

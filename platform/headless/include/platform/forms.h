@@ -1,15 +1,17 @@
-// A headless platform layer: the whole surface that ui/ and app/ use, with
-// no window behind it, so that the shared handlers and main routine are
-// tested as they are, and a template for a new platform. Forms are made
-// from their descriptions (resources the test provides), controls keep
-// their state in memory, the canvas records what is drawn, the error box
-// records its text, and the message loop hands out the events a test has
-// queued, one at a time.
+// Everything a form and its handlers use, with no screen behind it: the
+// application object, the form base made from its description, the controls
+// (their state kept in memory), the timer and the drawing surface. Input is
+// what the program's host posts to the message loop (a click, a step of the
+// spinner, an interval elapsed); what a screen would show goes to the host's
+// HeadlessObserver, if it has one. The shared handlers are tested on it, and
+// a new platform starts from a copy of this folder.
 #pragma once
 
+#include "platform/headless_observer.h"
 #include "runtime/custom_application.h"
 #include "runtime/drawing_surface.h"
-#include "runtime/form_description.h"
+#include "runtime/form_loader.h"
+#include "runtime/platform_surface.h"
 
 #include <deque>
 #include <functional>
@@ -28,13 +30,8 @@ class TControl : public TObject {
 public:
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
-  std::string Text() const {
-    ++text_reads;
-    return text_;
-  }
+  std::string Text() const;  // told to the observer: a read of what the control shows
   void SetText(const std::string& text) { text_ = text; }
-
-  mutable int text_reads = 0;
 
 private:
   bool enabled_ = true;
@@ -43,36 +40,42 @@ private:
 
 class TEdit : public TControl {};
 
+// Steps its field's number by one within Min..Max, without wrapping.
 class TUpDown : public TControl {
 public:
+  TUpDown(int minimum, int maximum, int position) : minimum_(minimum), maximum_(maximum), position_(position) {}
   void Associate(TEdit* field) { field_ = field; }
+  int Position() const { return position_; }
   // The user steps it by delta (+1 for the up arrow).
   void Step(int delta);
 
-  int minimum = 0, maximum = 100, position = 0;
-
 private:
   TEdit* field_ = nullptr;
+  int minimum_, maximum_, position_;
 };
 
 class TButton : public TControl {
 public:
   // The user clicks it.
-  void Click() {
-    if (OnClick) OnClick(this);
-  }
+  void Click();
   std::function<void(TObject* sender)> OnClick;
 };
 
 class TBitBtn : public TButton {};
 
+// Calls its handler, through Dispatch, each time its interval elapses while
+// it is enabled; the host says when an interval has elapsed.
 class TTimer : public TObject {
 public:
+  TTimer() = default;
+  TTimer(const TTimer&) = delete;
+  TTimer& operator=(const TTimer&) = delete;
+
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   int Interval() const { return interval_ms_; }
   void SetInterval(int interval_ms) { interval_ms_ = interval_ms; }
-  // One interval has passed: the handler runs, when enabled, through Dispatch.
+  // One interval has passed.
   void Elapse();
 
   std::function<void(TTimer* sender)> OnTimer;
@@ -82,32 +85,24 @@ private:
   int interval_ms_ = 1000;
 };
 
-struct SurfaceCall {
-  enum Kind { Pen, Move, Line } kind;
-  TColor color;
-  int x, y;
-  friend bool operator==(const SurfaceCall&, const SurfaceCall&) = default;
-};
-
 class TForm;
 
-// Records every call.
+// Draws nowhere: each call goes to the observer.
 class TWindowCanvas : public DrawingSurface {
 public:
   explicit TWindowCanvas(TForm*) {}
-  void SetPenColor(TColor color) override { calls.push_back({SurfaceCall::Pen, color, 0, 0}); }
-  void MoveTo(int x, int y) override { calls.push_back({SurfaceCall::Move, TColor::clBlack, x, y}); }
-  void LineTo(int x, int y) override { calls.push_back({SurfaceCall::Line, TColor::clBlack, x, y}); }
-
-  std::vector<SurfaceCall> calls;
+  void SetPenColor(TColor color) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
 };
 
 class TForm : public TObject {
 public:
-  int Width() const { return width_; }
+  int Width() const { return width_; }  // the description's client size
   int Height() const { return height_; }
   bool Visible() const { return visible_; }
   void Show() { visible_ = true; }
+  // Hides the form at once and runs OnClose; nothing stops it.
   void Close();
   void DoCreate();
 
@@ -117,14 +112,16 @@ public:
 protected:
   using Handler = std::function<void(TObject* sender)>;
   // The field of the form class that a component of the description goes
-  // into (runtime/form_description.h).
+  // into (runtime/form_loader.h).
   using ComponentField = FormComponentField<TObject, TTimer>;
   template <class Field>
   static ComponentField Component(const char* name, Field& field) {
     return ComponentField::For(name, field);
   }
 
-  // Makes the components from the description in FakeResources()[resource].
+  // Makes the components from the program's resource of that name. Throws
+  // EResNotFound for a missing resource, field or handler, EReadError for a
+  // property the loader does not read.
   void Load(const std::string& resource, const std::vector<ComponentField>& fields,
             const std::map<std::string, Handler>& handlers);
 
@@ -132,34 +129,30 @@ private:
   int width_ = 0, height_ = 0;
   bool visible_ = false;
   Handler on_create_;
-  std::vector<std::unique_ptr<TControl>> controls_;
+  MadeControls<TControl> controls_;
 };
-
-// The resources of the program under test, by name.
-std::map<std::string, std::string>& FakeResources();
 
 class TApplication : public TFormsApplication<TForm> {
 public:
   void Initialize() { TakeTitle(); }
 
-  // Shows the main window, then hands out the queued events in turn until
-  // the main window closes or none are left.
+  // Shows the main window, then runs the posted events in turn until the
+  // main window closes or none are left; what is left then is dropped.
   void Run();
-
-  // What a test sets up and reads back.
-  std::deque<std::function<void()>> events;
-  std::vector<std::string> error_boxes;
-  std::vector<std::string> error_lines;
+  // The host's input: run by the message loop after what came before.
+  void Post(std::function<void()> event) { events_.push_back(std::move(event)); }
   using TFormsApplication::MainForm;
-  void Reset();
 
 private:
   void Terminate() override { terminated_ = true; }
-  std::string ExecutablePath() const override { return "/opt/project/Project1"; }
-  void ShowErrorBox(const std::string& text) override { error_boxes.push_back(text); }
-  void WriteErrorLine(const std::string& line) override { error_lines.push_back(line); }
+  // A headless program has no file of its own to be named by.
+  std::string ExecutablePath() const override { return "Project1"; }
+  void ShowErrorBox(const std::string& text) override;
 
+  std::deque<std::function<void()>> events_;
   bool terminated_ = false;
 };
 
 extern TApplication* Application;
+
+static_assert(PlatformSurface<TApplication, TForm, TObject, TEdit, TUpDown, TButton, TBitBtn, TTimer>);

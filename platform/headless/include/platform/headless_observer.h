@@ -1,0 +1,24 @@
+// What a headless program would show a person, told to its host where a
+// screen would show it. Nobody watches unless the host says so.
+#pragma once
+
+#include "runtime/drawing_surface.h"
+
+#include <string>
+
+class TControl;
+
+class HeadlessObserver {
+public:
+  virtual ~HeadlessObserver() = default;
+  // The form's canvas: every call the handlers make of it, in order.
+  virtual DrawingSurface* Surface() { return nullptr; }
+  // A handler read what a control shows (the count field's text).
+  virtual void TextRead(const TControl&) {}
+  // The error box, with its text.
+  virtual void ErrorBoxShown(const std::string&) {}
+};
+
+// The host's observer from now on; null for none.
+void WatchHeadless(HeadlessObserver* observer);
+HeadlessObserver* HeadlessWatcher();

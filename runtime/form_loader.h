@@ -1,0 +1,137 @@
+// Making a form's components from its description, the same on every layer
+// that reads one. Each component goes into the form class's field of its
+// name: a timer is configured in place, any other control is made by its
+// class's maker (the layer's own), given the next id and kept by name for
+// the components after it. Where the description and the form class
+// disagree, start-up fails with a message that names the difference: a
+// component with no field, a field no component fills, a class no maker
+// makes, a component of another class than its field, an event whose
+// handler the class lacks, a property nobody reads.
+#pragma once
+
+#include "runtime/exceptions.h"
+#include "runtime/form_description.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The handler that an event of the object names (its OnClick, say), from a
+// form class's handlers by name; null when the description names none.
+// Throws EResNotFound when the form class has no handler of that name.
+template <class Handlers>
+const typename Handlers::mapped_type* FindHandler(const Handlers& handlers, const FormObject& object,
+                                                  const char* event) {
+  if (!object.Has(event)) return nullptr;
+  const auto found = handlers.find(object.Text(event));
+  if (found == handlers.end()) throw EResNotFound(object.name + "." + event + ": no handler " + object.Text(event));
+  return &found->second;
+}
+
+// A component the description names of another class than its field's.
+[[noreturn]] void ThrowWrongComponentClass(const std::string& name);
+
+// Where a component of the description goes in its form class: a control
+// pointer the loader sets, checked to be of the field's class, or a timer
+// object the loader configures. Object and Timer are the platform's.
+template <class Object, class Timer>
+struct FormComponentField {
+  std::string name;
+  std::function<void(Object* component)> set;
+  Timer* timer = nullptr;
+
+  template <class Control>
+  static FormComponentField For(const char* name, Control*& field) {
+    return {name, [&field, name](Object* component) {
+              field = dynamic_cast<Control*>(component);
+              if (!field) ThrowWrongComponentClass(name);
+            }};
+  }
+  static FormComponentField For(const char* name, Timer& timer) { return {name, {}, &timer}; }
+};
+
+// Where a control stands in its description: its rectangle in the
+// description's design pixels, and its place in the tab order.
+struct DescribedPlace {
+  int left, top, width, height, tab_order;
+};
+
+// The controls a form made, in the description's order, each with its name
+// and place: for the makers of the controls after it (a spinner's
+// Associate) and for what the layer does once all are made (tab order,
+// rectangles kept clear of the figure).
+template <class Control>
+class MadeControls {
+public:
+  struct Made {
+    std::string name;
+    DescribedPlace place;
+    std::unique_ptr<Control> control;
+  };
+
+  const std::vector<Made>& All() const { return made_; }
+  int Count() const { return static_cast<int>(made_.size()); }
+  void Add(Made made) { made_.push_back(std::move(made)); }
+  void Clear() { made_.clear(); }
+
+  // The control of class Wanted that the object's property names, made
+  // before it; throws EResNotFound when there is none.
+  template <class Wanted>
+  Wanted& Named(const FormObject& object, const std::string& property) const {
+    const std::string& name = object.Text(property);
+    const auto found = std::find_if(made_.begin(), made_.end(), [&](const Made& m) { return m.name == name; });
+    auto* wanted = found == made_.end() ? nullptr : dynamic_cast<Wanted*>(found->control.get());
+    if (!wanted) throw EResNotFound(object.name + "." + property + ": no field " + name);
+    return *wanted;
+  }
+
+private:
+  std::vector<Made> made_;
+};
+
+// A layer's maker of the controls of one class: reads the properties its
+// class has and makes the control at its place, with its id.
+template <class Control, class Context>
+using ControlMaker = std::unique_ptr<Control> (*)(const FormObject& object, const DescribedPlace& place, int id,
+                                                  Context& context);
+
+// Each component of the description into its field of the form class, the
+// controls numbered from first_id on and kept in made. Every property of each
+// component must be read, and every field filled.
+template <class Control, class Context, class Field, class Handlers>
+void LoadComponents(const FormDescription& description, const std::vector<Field>& fields, const Handlers& handlers,
+                    const std::map<std::string, ControlMaker<Control, Context>>& makers, Context& context,
+                    MadeControls<Control>& made, int first_id) {
+  std::vector<bool> filled(fields.size());
+  for (const FormObject& object : description.components) {
+    const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.name == object.name; });
+    if (field == fields.end())
+      throw EResNotFound("Component " + object.name + " has no field in " + description.form.class_name);
+    filled[field - fields.begin()] = true;
+    if (object.class_name == "TTimer") {
+      if (!field->timer) ThrowWrongComponentClass(object.name);
+      auto& timer = *field->timer;
+      timer.SetInterval(object.Integer("Interval"));
+      if (const auto* handler = FindHandler(handlers, object, "OnTimer"))
+        timer.OnTimer = [handler = *handler](auto* sender) { handler(sender); };
+      timer.SetEnabled(object.Boolean("Enabled"));
+      object.CheckEveryPropertyRead();
+      continue;
+    }
+    const auto maker = makers.find(object.class_name);
+    if (maker == makers.end()) throw EResNotFound("Class " + object.class_name + " not found");
+    if (!field->set) ThrowWrongComponentClass(object.name);
+    const DescribedPlace place{object.Integer("Left"), object.Integer("Top"), object.Integer("Width"),
+                               object.Integer("Height"), object.Integer("TabOrder")};
+    std::unique_ptr<Control> control = maker->second(object, place, first_id + made.Count(), context);
+    object.CheckEveryPropertyRead();
+    field->set(control.get());
+    made.Add({object.name, place, std::move(control)});
+  }
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (!filled[i])
+      throw EResNotFound(description.form.class_name + "." + fields[i].name + ": no component in the form description");
+}
