@@ -83,6 +83,8 @@ class Animation(ProgramTest):
         # must hold the two one-pixel lines and nothing more (no stray pixel,
         # no width, no smoothing). A frame whose segment the window's edge or a
         # control cuts shows no whole segment: the next frames are looked at.
+        # Every whole segment is held to the check, so looking at more frames
+        # only makes a clipped run less likely to end the search early.
         unclipped, cut = 0, []
         for attempt in range(40):
             self.run_for(0.1 if attempt == 0 else 0.3)
@@ -96,7 +98,7 @@ class Animation(ProgramTest):
                 continue
             self.assertTrue(is_segment_drawn_both_ways(points, a, b), "frame %d: %d pixels from %s to %s" % (attempt, len(points), a, b))
             unclipped += 1
-            if unclipped == 2:
+            if unclipped == 3:
                 return
         self.fail("only %d of 40 frames showed the whole segment; the others' ends: %s" % (unclipped, cut))
 
