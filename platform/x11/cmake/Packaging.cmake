@@ -20,5 +20,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 # The libraries come from dpkg-shlibdeps; the font is what FLTK draws the captions with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(CMAKE_CROSSCOMPILING AND PROJECT1_ARM64_SYSROOT)
+  # For arm64, cpack runs with DPKG_ADMINDIR naming the sysroot's dpkg
+  # database and DEB_HOST_ARCH=arm64, so that dpkg-shlibdeps finds the
+  # libraries' packages there (scripts/build-arm64).
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS
+      ${PROJECT1_ARM64_SYSROOT}/usr/lib/aarch64-linux-gnu ${PROJECT1_ARM64_SYSROOT}/lib/aarch64-linux-gnu)
+endif()
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 include(CPack)
