@@ -5,6 +5,7 @@ PROJECT1_PLATFORM=win32 runs the Windows build, PROJECT1 naming Project1.exe,
 under Wine (WINEPREFIX and the rest come from the environment)."""
 
 import os
+import shlex
 import subprocess
 import tempfile
 import time
@@ -18,7 +19,10 @@ from PIL import ImageGrab
 PROGRAM = os.environ.get("PROJECT1", "Project1")
 WINE = os.environ.get("PROJECT1_PLATFORM") == "win32"
 # The start command of a program of the build under test.
-launch = (lambda path, *args: ["wine", path, *args]) if WINE else (lambda path, *args: [path, *args])
+# The command that starts a program: through Wine for the Windows build,
+# through PROJECT1_EMULATOR (qemu-user) for a cross-built Linux one.
+EMULATOR = ["wine"] if WINE else shlex.split(os.environ.get("PROJECT1_EMULATOR", ""))
+launch = lambda path, *args: [*EMULATOR, path, *args]  # noqa: E731
 REDRAW_WINDOW = os.environ.get("REDRAW_WINDOW", "redraw_window")
 
 WINDOW_ORIGIN = (275, 172)

@@ -16,7 +16,7 @@ SOURCE_DIR = os.environ["SOURCE_DIR"]
 ICON_SIZES = (32, 48, 64, 128, 256)
 
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "e2e"))
-from harness import PrivateDisplay, wait_until  # noqa: E402
+from harness import PrivateDisplay, launch, wait_until  # noqa: E402
 
 def read(path):
     with open(path, encoding="utf-8") as f:
@@ -109,7 +109,7 @@ class Install(unittest.TestCase):
     def test_installed_program_starts(self):
         display = PrivateDisplay()
         self.addCleanup(display.stop)
-        program = subprocess.Popen([os.path.join(self.prefix, "bin/Project1")], env=display.env,
+        program = subprocess.Popen(launch(os.path.join(self.prefix, "bin/Project1")), env=display.env,
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(program.kill)
         self.assertTrue(wait_until(lambda: display.run("xdotool", "search", "--onlyvisible", "--class", "^Project1$",
@@ -158,7 +158,7 @@ class DebianPackage(unittest.TestCase):
         self.assertNotIn(".comment", sections)
         self.assertIn("GNU_RELRO", program)
         self.assertRegex(dynamic, r"\(FLAGS\)\s+BIND_NOW|\(FLAGS_1\).*NOW")
-        self.assertIn("__stack_chk_fail", subprocess.run(["nm", "-D", binary], capture_output=True, text=True).stdout)
+        self.assertIn("__stack_chk_fail", subprocess.run([os.environ.get("NM") or "nm", "-D", binary], capture_output=True, text=True).stdout)
 
 
 if __name__ == "__main__":
