@@ -10,6 +10,10 @@ With a Windows build folder as well, it then measures Project1.exe against
 platform/win32/bench/raw_win32_polygon.exe the same way, both under Wine on a fresh prefix,
 the wine server's CPU time counted with each program's.
 
+With ARM64_BUILD naming an arm64 build folder (scripts/build-arm64), it
+measures that build's Project1 and raw-Xlib yardstick instead, both under
+qemu-user, with this machine's own tools: emulated figures, not a board's.
+
 Usage: python3 measure.py BUILD-DIR [SECONDS] [WINDOWS-BUILD-DIR]"""
 
 import os
@@ -26,6 +30,7 @@ SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
 WINDOWS_BUILD = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
 ROUNDS = 3
 TOOLS = os.path.join(BUILD, "platform", "x11", "bench")
+ARM64_BUILD = os.environ.get("ARM64_BUILD")
 
 
 def cpu_seconds(pid):
@@ -123,19 +128,20 @@ def print_table(title, yardstick, project1, raw):
         print("| %s | %s | %s | %.2f |" % (label, fmt % project1[key], fmt % raw[key], ratio))
 
 
-def measure_linux():
+def measure_linux(title, build, emulator=()):
     display = PrivateDisplay()
     env = display.env
     rounds = {"Project1": [], "raw": []}
     try:
         for _ in range(ROUNDS):
-            rounds["Project1"].append(measure(env, "Project1", [os.path.join(BUILD, "app", "Project1")],
+            rounds["Project1"].append(measure(env, "Project1", [*emulator, os.path.join(build, "app", "Project1")],
                                               start_project1))
-            rounds["raw"].append(measure(env, "raw_xlib_polygon", [os.path.join(TOOLS, "raw_xlib_polygon")],
+            rounds["raw"].append(measure(env, "raw_xlib_polygon",
+                                         [*emulator, os.path.join(build, "platform", "x11", "bench", "raw_xlib_polygon")],
                                          lambda env: None))
     finally:
         display.stop()
-    print_table("Linux", "raw Xlib", median(rounds["Project1"]), median(rounds["raw"]))
+    print_table(title, "raw Xlib", median(rounds["Project1"]), median(rounds["raw"]))
 
 
 def measure_windows():
@@ -171,7 +177,11 @@ def measure_windows():
 
 
 def main():
-    measure_linux()
+    if ARM64_BUILD:
+        sysroot = os.path.join(ARM64_BUILD, "sysroot")
+        measure_linux("Linux arm64, emulated by qemu-user", ARM64_BUILD, ["qemu-aarch64", "-L", sysroot])
+        return
+    measure_linux("Linux", BUILD)
     if WINDOWS_BUILD:
         print()
         measure_windows()
