@@ -10,12 +10,36 @@ namespace {
 
 TApplication TheApplication;
 
-// Hands every message that is waiting to its window; false once the
-// application is told to terminate.
+// The handles of the wait sources that have one now, and those sources.
+void CollectWaitHandles(std::vector<HANDLE>& handles, std::vector<WaitSource*>& sources) {
+  handles.clear();
+  sources.clear();
+  for (WaitSource* source : WaitSources())
+    if (void* handle = source->WaitHandle()) {
+      handles.push_back(handle);
+      sources.push_back(source);
+    }
+}
+
+// Runs the wait sources whose handles are signalled already, without
+// waiting: a tick that came due while input was queued runs before the input
+// that came after it.
+void RunSignalledWaitSources() {
+  std::vector<HANDLE> handles;
+  std::vector<WaitSource*> sources;
+  CollectWaitHandles(handles, sources);
+  if (handles.empty()) return;
+  const DWORD signalled = WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE, 0);
+  if (signalled < WAIT_OBJECT_0 + handles.size()) sources[signalled - WAIT_OBJECT_0]->Signalled();
+}
+
+// Hands every message that is waiting to its window, each after the ticks
+// that came due before it; false once the application is told to terminate.
 bool DispatchWaitingMessages(HWND main_window) {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message == WM_QUIT) return false;
+    RunSignalledWaitSources();
     // Tab moves between the controls, as in a dialog.
     if (IsWindow(main_window) && IsDialogMessageW(main_window, &message)) continue;
     TranslateMessage(&message);
@@ -23,6 +47,25 @@ bool DispatchWaitingMessages(HWND main_window) {
   }
   return true;
 }
+
+// Whether the loop is behind its timers: woken by one at once after the
+// last tick ended, with no time spent waiting in between. Then the wait would
+// never report the messages that are waiting, and the loop serves them after
+// the tick; at other times the wait reports them itself, and a tick costs no
+// look at the queue.
+class Lateness {
+public:
+  Lateness() { QueryPerformanceFrequency(&frequency_); }
+  void TickEnded() { QueryPerformanceCounter(&tick_ended_); }
+  bool WokenAtOnce() const {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return (now.QuadPart - tick_ended_.QuadPart) * 2000 < frequency_.QuadPart;  // under 0.5 ms
+  }
+
+private:
+  LARGE_INTEGER frequency_{}, tick_ended_{};
+};
 
 }  // namespace
 
@@ -46,19 +89,17 @@ void TApplication::Run() {
 
   std::vector<HANDLE> handles;
   std::vector<WaitSource*> waiting;
+  Lateness lateness;
   for (;;) {
-    handles.clear();
-    waiting.clear();
-    for (WaitSource* source : WaitSources())
-      if (void* handle = source->WaitHandle()) {
-        handles.push_back(handle);
-        waiting.push_back(source);
-      }
+    CollectWaitHandles(handles, waiting);
     const DWORD woken = MsgWaitForMultipleObjectsEx(static_cast<DWORD>(handles.size()), handles.data(), INFINITE,
                                                     QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    if (woken < WAIT_OBJECT_0 + handles.size()) waiting[woken - WAIT_OBJECT_0]->Signalled();
-    // Input and paint messages after every tick too: ticks that run late
-    // never starve them.
+    if (woken < WAIT_OBJECT_0 + handles.size()) {
+      const bool behind = lateness.WokenAtOnce();
+      waiting[woken - WAIT_OBJECT_0]->Signalled();
+      lateness.TickEnded();
+      if (!behind) continue;
+    }
     if (!DispatchWaitingMessages(main_form.Handle())) break;
   }
   DestroyForms();

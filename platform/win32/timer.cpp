@@ -7,6 +7,8 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include <algorithm>
+
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
 #endif
@@ -63,8 +65,14 @@ void TTimer::SetInterval(int interval_ms) {
 
 void TTimer::Start() {
   if (!handle_) handle_ = CreateFineTimer();
+  // The first tick is due an interval after the input that started the
+  // timer (the message being handled), not after the moment it is handled:
+  // a start and a stop that were queued together still have a tick between
+  // them, as the loop runs due ticks before later input.
+  const LONG since_input = static_cast<LONG>(GetTickCount() - static_cast<DWORD>(GetMessageTime()));
+  const int first_ms = std::clamp(interval_ms_ - static_cast<int>(since_input), 0, interval_ms_);
   LARGE_INTEGER due;
-  due.QuadPart = -10'000LL * interval_ms_;  // relative, in 100 ns units
+  due.QuadPart = first_ms > 0 ? -10'000LL * first_ms : -1;  // relative, in 100 ns units
   if (!handle_ || !SetWaitableTimerEx(handle_, &due, interval_ms_, nullptr, nullptr, nullptr, 0)) {
     running_ = false;
     throw EOutOfResources("Not enough timers available");

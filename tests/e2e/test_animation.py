@@ -102,6 +102,39 @@ class Animation(ProgramTest):
                 return
         self.fail("only %d of 40 frames showed the whole segment; the others' ends: %s" % (unclipped, cut))
 
+    def test_a_start_and_a_stop_10_ms_apart_leave_a_drawn_figure(self):
+        # The first tick comes an interval (5 ms) after the click that starts
+        # the timer, so a stop 10 ms later comes after it.
+        self.set_count(10)
+        x, y, w, h = BUTTON1
+        run("xdotool", "mousemove", str(WINDOW_ORIGIN[0] + x + w // 2), str(WINDOW_ORIGIN[1] + y + h // 2))
+        for attempt in range(4):
+            self.program.repaint()
+            self.assertTrue(wait_until(lambda: not black_points(Screenshot()), timeout=2))
+            run("xdotool", "click", "--delay", "1", "1", "sleep", "0.01", "click", "--delay", "1", "1")
+            time.sleep(0.3)
+            self.assertTrue(black_points(Screenshot()), "start %d drew nothing" % attempt)
+            self.assertTrue(self.program.field_is_enabled(), "start %d: the second click did not stop it" % attempt)
+
+    def test_edges_that_a_growing_count_leaves_behind_stay_until_a_repaint(self):
+        # From 3 to 10 while running: each closing edge the count outgrows is
+        # never erased, so it stands while the figure moves on.
+        # Pixels that three frames 0.1 s apart share are those edges; the
+        # moving figure's own crossings rarely fall on one pixel three times.
+        # (Where the moving figure crosses such an edge, its erase takes that
+        # pixel away too: the edges wear away as it sweeps over them, so they
+        # are looked at at once.)
+        self.set_count(3)
+        self.program.start_stop()
+        time.sleep(0.3)
+        self.program.spin(7)
+        standing = black_points(Screenshot())
+        for _ in range(2):
+            time.sleep(0.1)
+            standing &= black_points(Screenshot())
+        self.program.start_stop()
+        self.assertGreater(len(standing), 60, "only %d pixels of the outgrown edges stood" % len(standing))
+
     def test_controls_never_change_under_the_lines(self):
         self.set_count(10)
         self.program.start_stop()
