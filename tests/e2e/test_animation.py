@@ -43,6 +43,14 @@ def touches_a_cut(group):
     return False
 
 
+def segment_touches_a_cut(a, b):
+    """Whether the ideal segment from a to b anywhere reaches the window's edge
+    or a control: there the figure is clipped, in its middle as at its ends."""
+    steps = max(abs(b[0] - a[0]), abs(b[1] - a[1]), 1)
+    return touches_a_cut({(round(a[0] + (b[0] - a[0]) * i / steps), round(a[1] + (b[1] - a[1]) * i / steps))
+                          for i in range(steps + 1)})
+
+
 class Animation(ProgramTest):
     def set_count(self, n):
         self.program.spin(n - 2)
@@ -82,7 +90,8 @@ class Animation(ProgramTest):
         # its outermost pixels along the major axis; between them the window
         # must hold the two one-pixel lines and nothing more (no stray pixel,
         # no width, no smoothing). A frame whose segment the window's edge or a
-        # control cuts shows no whole segment: the next frames are looked at.
+        # control cuts, at an end or in its middle, shows no whole segment: the
+        # next frames are looked at.
         # Every whole segment is held to the check, so looking at more frames
         # only makes a clipped run less likely to end the search early.
         unclipped, cut = 0, []
@@ -93,7 +102,7 @@ class Animation(ProgramTest):
             xs, ys = [p[0] for p in points], [p[1] for p in points]
             axis = 0 if max(xs) - min(xs) >= max(ys) - min(ys) else 1
             a, b = min(points, key=lambda p: p[axis]), max(points, key=lambda p: p[axis])
-            if touches_a_cut({a}) or touches_a_cut({b}):
+            if segment_touches_a_cut(a, b):
                 cut.append((a, b, len(points)))
                 continue
             self.assertTrue(is_segment_drawn_both_ways(points, a, b), "frame %d: %d pixels from %s to %s" % (attempt, len(points), a, b))
