@@ -18,7 +18,13 @@ struct LoadContext {
   const MadeControls<TControl>& made;  // the controls made so far
 };
 
+// Nobody reads a headless program out: names and language are taken and left.
+void TakeAccessibleName(const FormObject& object) {
+  if (object.Has("AccessibleName")) object.Text("AccessibleName");
+}
+
 std::unique_ptr<TControl> MakeEdit(const FormObject& object, const DescribedPlace&, int, LoadContext&) {
+  TakeAccessibleName(object);
   auto edit = std::make_unique<TEdit>();
   edit->SetText(object.Text("Text"));
   return edit;
@@ -26,6 +32,7 @@ std::unique_ptr<TControl> MakeEdit(const FormObject& object, const DescribedPlac
 
 std::unique_ptr<TControl> MakeUpDown(const FormObject& object, const DescribedPlace&, int, LoadContext& context) {
   object.OneOf("Wrap", {"False"});  // the spinner stops at its ends
+  TakeAccessibleName(object);
   auto spinner = std::make_unique<TUpDown>(object.Integer("Min"), object.Integer("Max"), object.Integer("Position"));
   if (object.Has("Associate")) spinner->Associate(&context.made.Named<TEdit>(object, "Associate"));
   return spinner;
@@ -33,6 +40,7 @@ std::unique_ptr<TControl> MakeUpDown(const FormObject& object, const DescribedPl
 
 template <class Button>
 std::unique_ptr<Button> MakeClickable(const FormObject& object, LoadContext& context) {
+  TakeAccessibleName(object);
   auto button = std::make_unique<Button>();
   if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
   return button;
@@ -73,7 +81,7 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   const FormObject& form = description.form;
   // No screen: no position, look or resolution to apply.
   for (const char* setting : {"Left", "Top", "PixelsPerInch", "Font.Height"}) form.Integer(setting);
-  for (const char* setting : {"Caption", "Font.Name"}) form.Text(setting);
+  for (const char* setting : {"Caption", "Font.Name", "Language"}) form.Text(setting);
   form.OneOf("BorderStyle", {"bsNone"});
   form.OneOf("Color", {"clBtnFace"});
   form.OneOf("Font.Charset", {"DEFAULT_CHARSET"});

@@ -10,12 +10,17 @@ namespace dom {
 void SetTitle(const std::string& title);
 std::string ScriptPath();  // the program's script, as its page loaded it
 
-void CreateForm(int css_width, int css_height, const std::string& caption);
+// language: of the form's text, for those that read it out.
+void CreateForm(int css_width, int css_height, const std::string& caption, const std::string& language);
 void ShowForm(bool shown);
 // kind: "edit", "updown", "button" or "bitbtn"; text: the value, the caption
 // or the glyph's name; label: the accessible name.
 void CreateControl(int id, const char* kind, int x, int y, int width, int height, const std::string& text,
                    int tab_order, const std::string& label);
+// The field is a spin button from minimum to maximum to assistive
+// technology, its value the number it shows; the spinner's own arrows are
+// left out of what that technology sees.
+void Spin(int field, int minimum, int maximum);
 bool Enabled(int id);
 void SetEnabled(int id, bool enabled);
 std::string Text(int id);

@@ -39,7 +39,7 @@ void CreateElement(int id, const char* kind, const DescribedPlace& place, const 
 
 std::unique_ptr<TControl> MakeEdit(const FormObject& object, const DescribedPlace& place, int id,
                                    LoadContext& context) {
-  CreateElement(id, "edit", place, object.Text("Text"), "Count", context);
+  CreateElement(id, "edit", place, object.Text("Text"), object.Text("AccessibleName"), context);
   return std::make_unique<TEdit>(id);
 }
 
@@ -47,8 +47,12 @@ std::unique_ptr<TControl> MakeUpDown(const FormObject& object, const DescribedPl
                                      LoadContext& context) {
   object.OneOf("Wrap", {"False"});  // the spinner stops at its ends
   auto spinner = std::make_unique<TUpDown>(id, object.Integer("Min"), object.Integer("Max"), object.Integer("Position"));
-  CreateElement(id, "updown", place, "", "Count", context);
-  if (object.Has("Associate")) spinner->Associate(&context.made.Named<TEdit>(object, "Associate"));
+  CreateElement(id, "updown", place, "", object.Text("AccessibleName"), context);
+  if (object.Has("Associate")) {
+    TEdit& field = context.made.Named<TEdit>(object, "Associate");
+    spinner->Associate(&field);
+    dom::Spin(field.Id(), object.Integer("Min"), object.Integer("Max"));
+  }
   return spinner;
 }
 
@@ -73,7 +77,8 @@ std::unique_ptr<TControl> MakeBitBtn(const FormObject& object, const DescribedPl
   // The glyph strip's images are the site's files GLYPH-0.png (normal) and
   // GLYPH-1.png (disabled), made from it at build time.
   object.OneOf("NumGlyphs", {"1", "2"});
-  return MakeButtonOf<TBitBtn>("bitbtn", object.Text("Glyph"), "Close", object, place, id, context);
+  return MakeButtonOf<TBitBtn>("bitbtn", object.Text("Glyph"), object.Text("AccessibleName"), object, place, id,
+                               context);
 }
 
 const std::map<std::string, ControlMaker<TControl, LoadContext>> ControlMakers{
@@ -104,7 +109,7 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   LoadContext context{form.Integer("PixelsPerInch"), handlers, controls_};
   css_width_ = context.Css(form.Integer("ClientWidth"));
   css_height_ = context.Css(form.Integer("ClientHeight"));
-  dom::CreateForm(css_width_, css_height_, form.Text("Caption"));
+  dom::CreateForm(css_width_, css_height_, form.Text("Caption"), form.Text("Language"));
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
   form.CheckEveryPropertyRead();
 

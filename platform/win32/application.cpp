@@ -5,6 +5,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 
 namespace {
 
@@ -73,6 +74,8 @@ TApplication* Application = &TheApplication;
 
 void TApplication::Initialize() {
   TakeTitle();
+  // The controls hand assistive technology COM objects from this thread.
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&controls);
 }

@@ -14,10 +14,12 @@
 #include "runtime/form_description.h"
 #include "runtime/form_loader.h"
 #include "runtime/scaling.h"
+#include "accessible.h"
 #include "wide_text.h"
 
 #include <windows.h>
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 
@@ -65,6 +67,7 @@ using MadeControl = std::unique_ptr<TWinControl>;
 MadeControl MakeEdit(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
   auto edit = std::make_unique<TEdit>();
   edit->Create(context.parent, context.Scaled(place), id, context.font, object.Text("Text"));
+  MakeAccessible(edit->Handle(), {object.Text("AccessibleName")});
   return edit;
 }
 
@@ -73,6 +76,7 @@ MadeControl MakeUpDown(const FormObject& object, const DescribedPlace& place, in
   auto spinner = std::make_unique<TUpDown>();
   spinner->Create(context.parent, context.Scaled(place), id, object.Integer("Min"), object.Integer("Max"),
                   object.Integer("Position"));
+  MakeAccessible(spinner->Handle(), {object.Text("AccessibleName"), ROLE_SYSTEM_SPINBUTTON});
   if (object.Has("Associate")) spinner->Associate(&context.made.Named<TEdit>(object, "Associate"));
   return spinner;
 }
@@ -80,6 +84,8 @@ MadeControl MakeUpDown(const FormObject& object, const DescribedPlace& place, in
 MadeControl MakeButton(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
   auto button = std::make_unique<TButton>();
   button->Create(context.parent, context.Scaled(place), id, context.font, object.Text("Caption"));
+  // Called by its caption.
+  MakeAccessible(button->Handle(), {"", ROLE_SYSTEM_PUSHBUTTON, true});
   if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
   return button;
 }
@@ -88,6 +94,7 @@ MadeControl MakeBitBtn(const FormObject& object, const DescribedPlace& place, in
   auto button = std::make_unique<TBitBtn>();
   button->Create(context.parent, context.Scaled(place), id, object.Text("Glyph"), object.Integer("NumGlyphs"),
                  context.design_dpi, context.dpi);
+  MakeAccessible(button->Handle(), {object.Text("AccessibleName"), ROLE_SYSTEM_PUSHBUTTON, true});
   if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
   return button;
 }
@@ -179,6 +186,7 @@ void TForm::LoadFromText(const std::string& text, const std::vector<ComponentFie
                          const Handlers& handlers) {
   const FormDescription description = ParseFormDescription(text);
   const FormObject& form = description.form;
+  form.Text("Language");  // Windows reads out the text as it stands
   const int dpi = SystemDpi();
   CreateWindowFor(description, dpi);
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;

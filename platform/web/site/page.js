@@ -46,6 +46,15 @@ const Project1Page = (() => {
     Object.assign(element.style, {left: x + "px", top: y + "px", width: width + "px", height: height + "px"});
   }
 
+  // A spin button's value is the number its text shows, when it shows one
+  // (a plain decimal, as the spinner writes it); its text is always read.
+  function showValue(field) {
+    const text = field.value;
+    if (/^\s*[+-]?\d+$/.test(text)) field.setAttribute("aria-valuenow", Number.parseInt(text, 10));
+    else field.removeAttribute("aria-valuenow");
+    field.setAttribute("aria-valuetext", text);
+  }
+
   // A held arrow repeats, as the desktop spinners' do.
   function repeating(button, step) {
     let timer = 0;
@@ -125,9 +134,10 @@ const Project1Page = (() => {
     setTitle(title) { document.title = title; },
     scriptPath() { return scriptUrl.pathname; },
 
-    createForm(width, height, caption) {
+    createForm(width, height, caption, language) {
       form = document.createElement("div");
       form.className = "form";
+      form.lang = language;
       form.setAttribute("role", "application");
       form.setAttribute("aria-label", document.title || caption);
       form.hidden = true;
@@ -169,10 +179,12 @@ const Project1Page = (() => {
           }
         });
       } else if (kind === "updown") {
+        // To assistive technology the field is the spin button (spin), and
+        // the arrows are its increment and decrement: the arrows themselves
+        // are left out.
         element = document.createElement("div");
         element.className = "updown";
-        element.setAttribute("role", "group");
-        element.setAttribute("aria-label", label);
+        element.setAttribute("aria-hidden", "true");
         // The arrows are drawn by the style sheet, not taken from a font:
         // the same on every machine, and no font fallback to look up.
         for (const [delta, name] of [[1, "up"], [-1, "down"]]) {
@@ -180,7 +192,6 @@ const Project1Page = (() => {
           button.type = "button";
           button.className = name;
           button.tabIndex = -1;  // the spinner never takes the focus
-          button.setAttribute("aria-label", label + " " + name);
           repeating(button, () => call("stepped", id, delta));
           element.append(button);
         }
@@ -207,6 +218,15 @@ const Project1Page = (() => {
       form.append(element);
     },
 
+    spin(id, minimum, maximum) {
+      const field = controls.get(id);
+      field.setAttribute("role", "spinbutton");
+      field.setAttribute("aria-valuemin", minimum);
+      field.setAttribute("aria-valuemax", maximum);
+      field.addEventListener("input", () => showValue(field));
+      showValue(field);
+    },
+
     enabled(id) { return !controls.get(id).disabled; },
     setEnabled(id, enabled) {
       const element = controls.get(id);
@@ -220,8 +240,12 @@ const Project1Page = (() => {
     },
     setText(id, text) {
       const element = controls.get(id);
-      if (element.tagName === "INPUT") element.value = text;
-      else element.textContent = text;
+      if (element.tagName === "INPUT") {
+        element.value = text;
+        showValue(element);
+      } else {
+        element.textContent = text;
+      }
     },
 
     devicePixelRatio() { return window.devicePixelRatio || 1; },

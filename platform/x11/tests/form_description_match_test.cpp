@@ -52,6 +52,7 @@ TEST_F(LinuxFormMatchesTheDescription, Window) {
             form.Edit1->textcolor() == FL_FOREGROUND_COLOR);
   for (const auto& [name, control] : controls) EXPECT_EQ(control->labelsize(), -d.Integer("Font.Height")) << name;
   EXPECT_EQ(d.Text("OnCreate"), "FormCreate");
+  d.OneOf("Language", {"ru"});  // "Старт" is Russian
   EXPECT_TRUE(form.OnCreate);
   d.CheckEveryPropertyRead();
 }
@@ -94,6 +95,9 @@ TEST_F(LinuxFormMatchesTheDescription, ControlsAtTheirPixelsInTabOrder) {
     } else {
       ADD_FAILURE() << "a class this test does not know: " << d.class_name;
     }
+    // What assistive technology calls the control: the description's, on
+    // Linux as elsewhere; Fluid's form has no such property.
+    if (d.Has("AccessibleName")) d.Text("AccessibleName");
     d.CheckEveryPropertyRead();
   }
   // FLTK moves the focus through a window's children in their order.

@@ -60,20 +60,37 @@ describe("start-up", () => {
     await page.done();
   });
 
-  it("gives every control an accessible name, in the form's tab order", async () => {
+  it("shows assistive technology the count as a spin button and two named buttons, in Russian, in tab order", async () => {
     const page = await fresh();
-    const tree = await page.accessibility.snapshot({ interestingOnly: true });
-    const names = [];
-    const walk = (node) => { if (node.name && /textbox|button/.test(node.role)) names.push([node.role, node.name]); (node.children ?? []).forEach(walk); };
-    walk(tree);
-    assert.deepEqual(names, [["textbox", "Count"], ["button", "Count up"], ["button", "Count down"],
-                             ["button", "Старт"], ["button", "Close"]]);
+    const controls = async () => {
+      const found = [];
+      const walk = (node) => {
+        if (/spinbutton|textbox|button/.test(node.role)) found.push(node);
+        (node.children ?? []).forEach(walk);
+      };
+      walk(await page.accessibility.snapshot({ interestingOnly: true }));
+      return found;
+    };
+    const seen = await controls();
+    assert.deepEqual(seen.map((n) => [n.role, n.name]),
+                     [["spinbutton", "Число вершин"], ["button", "Старт"], ["button", "Закрыть"]]);
+    const [spinButton] = seen;
+    assert.deepEqual([spinButton.valuemin, spinButton.valuemax, spinButton.focused], [2, 10, true]);
+    assert.equal(await page.$eval(".form", (form) => form.lang), "ru");
+    // The value follows the spinner's arrows and Up, and the text typed.
+    await spin(page, 1);
+    await page.keyboard.press("ArrowUp");
+    assert.equal(await page.$eval("[role=spinbutton]", (f) => f.getAttribute("aria-valuenow")), "4");
+    await replaceCount(page, "abc");
+    assert.deepEqual(await page.$eval("[role=spinbutton]", (f) => [f.getAttribute("aria-valuenow"),
+                                                                    f.getAttribute("aria-valuetext")]), [null, "abc"]);
+    await replaceCount(page, "2");
     const order = [];
     for (let i = 0; i < 3; i++) {
       order.push(await page.evaluate(() => document.activeElement.getAttribute("aria-label") ?? document.activeElement.textContent));
       await page.keyboard.press("Tab");
     }
-    assert.deepEqual(order, ["Count", "Старт", "Close"]);
+    assert.deepEqual(order, ["Число вершин", "Старт", "Закрыть"]);
     await page.done();
   });
 });

@@ -1,0 +1,102 @@
+// An assistive tool's view of Project1 through MSAA, from another process:
+// the window named "Project1" (its client area's object), then each of its
+// controls, one line each:
+//   NAME <tab> ROLE <tab> DEFAULT ACTION <tab> VALUE <tab> STATE
+// (roles and states as the numbers of oleacc.h), in UTF-8.
+// With "press NAME" it does the default action of the control so named.
+#include <windows.h>
+#include <oleacc.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr IID AccessibleId = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+std::string Utf8(const wchar_t* text) {
+  if (!text) return "";
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  std::string utf8(size > 0 ? size - 1 : 0, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), size, nullptr, nullptr);
+  return utf8;
+}
+
+// One of the object's texts of itself, taken over and freed; empty where it has none.
+template <class Getter>
+std::string TextOf(IAccessible* object, Getter getter) {
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR text = nullptr;
+  const HRESULT result = (object->*getter)(self, &text);
+  std::string taken = SUCCEEDED(result) ? Utf8(text) : "";
+  SysFreeString(text);
+  return taken;
+}
+
+struct Seen {
+  std::string name, action, value;
+  long role = 0, state = 0;
+  IAccessible* object = nullptr;
+};
+
+Seen Look(HWND window, long which) {
+  Seen seen;
+  if (FAILED(AccessibleObjectFromWindow(window, which, AccessibleId, reinterpret_cast<void**>(&seen.object))))
+    return seen;
+  seen.name = TextOf(seen.object, &IAccessible::get_accName);
+  seen.action = TextOf(seen.object, &IAccessible::get_accDefaultAction);
+  seen.value = TextOf(seen.object, &IAccessible::get_accValue);
+  VARIANT self;
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  VARIANT answer;
+  VariantInit(&answer);
+  if (SUCCEEDED(seen.object->get_accRole(self, &answer)) && answer.vt == VT_I4) seen.role = answer.lVal;
+  VariantInit(&answer);
+  if (SUCCEEDED(seen.object->get_accState(self, &answer)) && answer.vt == VT_I4) seen.state = answer.lVal;
+  return seen;
+}
+
+BOOL CALLBACK AddChild(HWND child, LPARAM children) {
+  reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
+  return TRUE;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  HWND window = FindWindowW(nullptr, L"Project1");
+  if (!window) {
+    std::fprintf(stderr, "no window named Project1\n");
+    return 2;
+  }
+  std::vector<HWND> children;
+  EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&children));
+  if (argc == 3 && std::wstring(argv[1]) == L"press") {
+    const std::string wanted = Utf8(argv[2]);
+    for (HWND child : children) {
+      Seen seen = Look(child, OBJID_CLIENT);
+      if (seen.object && seen.name == wanted) {
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        return SUCCEEDED(seen.object->accDoDefaultAction(self)) ? 0 : 3;
+      }
+    }
+    std::fprintf(stderr, "no control named %s\n", wanted.c_str());
+    return 2;
+  }
+  const Seen main_window = Look(window, OBJID_CLIENT);
+  std::printf("%s\t%ld\t%s\t%s\t%ld\n", main_window.name.c_str(), main_window.role, main_window.action.c_str(),
+              main_window.value.c_str(), main_window.state);
+  for (HWND child : children) {
+    const Seen seen = Look(child, OBJID_CLIENT);
+    std::printf("%s\t%ld\t%s\t%s\t%ld\n", seen.name.c_str(), seen.role, seen.action.c_str(), seen.value.c_str(),
+                seen.state);
+  }
+  return 0;
+}
