@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "accessibility.h"
 #include "application_icon.h"
 #include "error_box.h"
 #include "form_scaling.h"
@@ -49,7 +50,12 @@ void TApplication::PrepareForm(TForm& form) {
 void TApplication::Run() {
   if (!MainForm()) return;
   ShowMainWindow(*MainForm(), Title());
-  while (!terminated_) Fl::wait();
+  StartAccessibility(*MainForm(), Title());
+  while (!terminated_) {
+    Fl::wait();
+    AccessibilityCatchUp();
+  }
+  StopAccessibility();
   DestroyForms();
 }
 
