@@ -128,10 +128,35 @@ def print_table(title, yardstick, project1, raw):
         print("| %s | %s | %s | %.2f |" % (label, fmt % project1[key], fmt % raw[key], ratio))
 
 
+class AccessibilityBus:
+    """A session bus with the accessibility bus launched on it, and an
+    assistive tool listening there to every event, as a screen reader does."""
+
+    def __init__(self, env):
+        self.daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.env = dict(env, DBUS_SESSION_BUS_ADDRESS=self.daemon.stdout.readline().strip())
+        self.launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=self.env,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+        listen = ("import pyatspi\n"
+                  "pyatspi.Registry.registerEventListener(lambda event: None, 'object', 'window', 'focus')\n"
+                  "pyatspi.Registry.start()\n")
+        self.tool = subprocess.Popen(["/usr/bin/python3", "-c", listen], env=self.env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        time.sleep(0.5)
+
+    def stop(self):
+        for process in (self.tool, self.launcher, self.daemon):
+            process.terminate()
+            process.wait()
+
+
 def measure_linux(title, build, emulator=()):
     display = PrivateDisplay()
     env = display.env
-    rounds = {"Project1": [], "raw": []}
+    bus = AccessibilityBus(env) if not emulator else None
+    rounds = {"Project1": [], "raw": [], "accessible": []}
     try:
         for _ in range(ROUNDS):
             rounds["Project1"].append(measure(env, "Project1", [*emulator, os.path.join(build, "app", "Project1")],
@@ -139,9 +164,22 @@ def measure_linux(title, build, emulator=()):
             rounds["raw"].append(measure(env, "raw_xlib_polygon",
                                          [*emulator, os.path.join(build, "platform", "x11", "bench", "raw_xlib_polygon")],
                                          lambda env: None))
+            if bus:
+                rounds["accessible"].append(measure(bus.env, "Project1", [os.path.join(build, "app", "Project1")],
+                                                    start_project1))
     finally:
+        if bus:
+            bus.stop()
         display.stop()
-    print_table(title, "raw Xlib", median(rounds["Project1"]), median(rounds["raw"]))
+    project1, raw = median(rounds["Project1"]), median(rounds["raw"])
+    print_table(title, "raw Xlib", project1, raw)
+    if bus:
+        accessible = median(rounds["accessible"])
+        print()
+        print("With an assistive tool on the accessibility bus: %.1f ticks per second, %.4f CPU seconds per 1000 "
+              "ticks (%.2f times the raw Xlib program's), %.1f MiB peak resident memory"
+              % (accessible["ticks_per_s"], accessible["cpu_s_per_1000"],
+                 accessible["cpu_s_per_1000"] / raw["cpu_s_per_1000"], accessible["peak_rss_mib"]))
 
 
 def measure_windows():

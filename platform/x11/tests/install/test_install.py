@@ -141,7 +141,8 @@ class DebianPackage(unittest.TestCase):
         self.assertEqual(self.field("Section"), "x11")
         self.assertNotIn("localhost", self.field("Maintainer"))
         depends = [d.split()[0] for d in self.field("Depends").split(", ")]
-        for needed in ["libfltk1.3", "libx11-6", "libstdc++6", "fonts-liberation2"]:
+        for needed in ["libfltk1.3", "libx11-6", "libstdc++6", "fonts-liberation2", "libatk1.0-0", "libatk-bridge2.0-0",
+                       "libglib2.0-0"]:
             self.assertIn(needed, depends)
         contents = subprocess.run(["dpkg-deb", "-c", self.package], check=True, capture_output=True, text=True).stdout
         for path in INSTALLED:

@@ -1,0 +1,151 @@
+"""What a screen reader reads of the Linux program on the accessibility bus
+(AT-SPI), read back as one does, through pyatspi: on a private session bus of
+the test's own with the accessibility bus launched on it, the application,
+its frame and its three controls by name, role, state and action; acting on
+them does what a click does. And without any bus the program runs as ever."""
+
+import os
+import shutil
+import subprocess
+import time
+import unittest
+import warnings
+
+from harness import BLACK, WINE, Program, ProgramTest, Screenshot, outside_controls, wait_until
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+AVAILABLE = not WINE and os.path.exists(BUS_LAUNCHER) and shutil.which("dbus-daemon")
+
+
+def setUpModule():
+    global pyatspi, GLib, daemon, launcher
+    if not AVAILABLE:
+        return
+    # A session bus of the test's own: the desktop's, if any, is left alone.
+    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    os.environ["DBUS_SESSION_BUS_ADDRESS"] = daemon.stdout.readline().strip()
+    launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+    time.sleep(0.5)
+    import pyatspi as atspi  # noqa: E402  (it finds the bus when first imported)
+    from gi.repository import GLib as glib  # noqa: E402
+    pyatspi, GLib = atspi, glib
+
+
+def tearDownModule():
+    if not AVAILABLE:
+        return
+    launcher.terminate()
+    launcher.wait()
+    daemon.terminate()
+    daemon.wait()
+    del os.environ["DBUS_SESSION_BUS_ADDRESS"]
+
+
+def state_names(accessible):
+    return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+
+def pump(seconds):
+    """Lets events from the bus come in."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+@unittest.skipUnless(AVAILABLE, "AT-SPI is the Linux desktop's (needs at-spi2-core and dbus)")
+class OnTheBus(ProgramTest):
+    def setUp(self):
+        # pyatspi still goes through interface getters that Atspi calls old
+        # (unittest shows every warning again for each test).
+        warnings.simplefilter("ignore", DeprecationWarning)
+        super().setUp()
+        self.application = wait_until(self.find_application, timeout=10)
+        self.assertTrue(self.application, "Project1 is not on the accessibility bus")
+        self.frame = self.application.getChildAtIndex(0)
+        self.field, self.start, self.cross = (self.frame.getChildAtIndex(i) for i in range(3))
+
+    def find_application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for application in desktop:
+            if application is not None and application.name == "Project1" and application.get_process_id() == \
+                    self.program.process.pid:
+                return application
+        return None
+
+    def action(self, accessible, name):
+        actions = accessible.queryAction()
+        names = [actions.getName(i) for i in range(actions.nActions)]
+        actions.doAction(names.index(name))
+
+    def test_the_window_and_its_controls_are_named_with_their_roles_states_and_actions(self):
+        self.assertEqual((self.frame.getRoleName(), self.frame.name), ("frame", "Project1"))
+        self.assertEqual(self.frame.childCount, 3)
+        self.assertEqual([(c.getRoleName(), c.name) for c in (self.field, self.start, self.cross)],
+                         [("spin button", "Число вершин"), ("push button", "Старт"), ("push button", "Закрыть")])
+        self.assertLessEqual({"enabled", "focusable", "focused", "editable"}, state_names(self.field))
+        for button in (self.start, self.cross):
+            self.assertLessEqual({"enabled", "focusable"}, state_names(button))
+            self.assertNotIn("focused", state_names(button))
+            self.assertEqual(button.queryAction().getName(0), "click")
+        value = self.field.queryValue()
+        self.assertEqual((value.minimumValue, value.maximumValue, value.currentValue), (2, 10, 2))
+        self.assertEqual(self.field.queryText().getText(0, -1), "2")
+        x, y, width, height = self.cross.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.assertEqual((x, y), (275 + 112, 172 + 0))
+
+    def test_the_start_button_s_action_starts_and_stops_the_figure_and_the_field_says_so(self):
+        changes = []
+        listener = lambda event: changes.append((event.source.name, event.detail1))  # noqa: E731
+        pyatspi.Registry.registerEventListener(listener, "object:state-changed:enabled")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener, "object:state-changed:enabled")
+        self.action(self.start, "click")
+        self.assertTrue(wait_until(lambda: "enabled" not in state_names(self.field), timeout=3))
+        self.assertTrue(wait_until(lambda: [p for p in Screenshot().window_points_of(BLACK) if outside_controls(p)],
+                                   timeout=2), "no figure was drawn")
+        pump(0.5)
+        self.assertIn(("Число вершин", 0), changes)
+        self.action(self.start, "click")
+        self.assertTrue(wait_until(lambda: "enabled" in state_names(self.field), timeout=3))
+        pump(0.5)
+        self.assertIn(("Число вершин", 1), changes)
+
+    def test_the_spin_button_s_value_follows_up_and_its_increment_action(self):
+        texts = []
+        listener = lambda event: texts.append(event.any_data)  # noqa: E731
+        pyatspi.Registry.registerEventListener(listener, "object:text-changed:insert")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener, "object:text-changed:insert")
+        self.program.press("Up")
+        self.assertTrue(wait_until(lambda: self.field.queryValue().currentValue == 3, timeout=3))
+        self.action(self.field, "increment")
+        self.assertTrue(wait_until(lambda: self.field.queryValue().currentValue == 4, timeout=3))
+        self.assertEqual(self.field.queryText().getText(0, -1), "4")
+        pump(0.5)
+        self.assertEqual(texts[-2:], ["3", "4"])
+
+    def test_the_cross_s_action_ends_the_program_with_code_0(self):
+        self.action(self.start, "click")
+        time.sleep(0.2)
+        self.action(self.cross, "click")
+        self.assertEqual(self.program.wait_exit(), 0)
+
+
+@unittest.skipIf(WINE, "the Windows program has no accessibility bus to go without")
+class WithoutABus(unittest.TestCase):
+    def test_starts_and_runs_as_ever_with_nothing_on_stderr(self):
+        saved = os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        self.addCleanup(lambda: saved is None or os.environ.__setitem__("DBUS_SESSION_BUS_ADDRESS", saved))
+        program = Program()
+        self.addCleanup(program.close)
+        program.start_stop()
+        self.assertTrue(wait_until(lambda: [p for p in Screenshot().window_points_of(BLACK) if outside_controls(p)],
+                                   timeout=2))
+        program.start_stop()
+        self.assertEqual(program.stderr(), "")
+
+
+if __name__ == "__main__":
+    unittest.main()
