@@ -25,19 +25,39 @@ const Project1Page = (() => {
     if (errorBox.open) {
       lastFrame = null;
     } else {
-      const elapsed = lastFrame === null ? 0 : now - lastFrame;
-      lastFrame = now;
+      // A frame stamped before the click that started the timer hands it no time.
+      const elapsed = lastFrame === null ? 0 : Math.max(0, now - lastFrame);
+      lastFrame = lastFrame === null ? now : Math.max(now, lastFrame);
       call("frame", elapsed);
     }
     if (ticking && !frameRequest) frameRequest = requestAnimationFrame(frame);
   }
 
-  // A change of the device-pixel ratio (zoom, another monitor) makes the
-  // surface anew, at the new number of device pixels.
+  // The form whole on every screen: where the viewport is smaller than the
+  // form, the form is scaled down to fit it; where it is larger, it stands
+  // at its own size. The surface is made at the device pixels it then has
+  // (the device-pixel ratio times that scale), so the figure bounces in
+  // device pixels, one device pixel wide. A window resized, a phone turned,
+  // a zoom and another monitor all come here, and a change is a repaint.
+  let formWidth = 0, formHeight = 0, surfaceRatio = 0;
+  function fitScale() {
+    const viewport = document.documentElement;
+    return Math.min(1, viewport.clientWidth / formWidth, viewport.clientHeight / formHeight);
+  }
+  function refit() {
+    if (!form) return;
+    const scale = fitScale();
+    form.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
+    main.style.width = formWidth * scale + "px";
+    main.style.height = formHeight * scale + "px";
+    const ratio = (window.devicePixelRatio || 1) * scale;
+    if (surfaceRatio && ratio !== surfaceRatio) call("rescale", ratio);
+    surfaceRatio = ratio;
+  }
   function watchRatio() {
     const query = matchMedia("(resolution: " + devicePixelRatio + "dppx)");
     query.addEventListener("change", () => {
-      call("rescale", devicePixelRatio);
+      refit();
       watchRatio();
     }, {once: true});
   }
@@ -138,17 +158,21 @@ const Project1Page = (() => {
       form = document.createElement("div");
       form.className = "form";
       form.lang = language;
+      formWidth = width;
+      formHeight = height;
       form.setAttribute("role", "application");
       form.setAttribute("aria-label", document.title || caption);
       form.hidden = true;
       place(form, 0, 0, width, height);
-      form.style.position = "relative";
+      form.style.position = "absolute";
       canvas = document.createElement("canvas");
       canvas.setAttribute("aria-hidden", "true");
       context = canvas.getContext("2d", {alpha: false});
       form.append(canvas);
       main.append(form);
+      refit();
       watchRatio();
+      addEventListener("resize", refit);
     },
 
     showForm(shown) {
@@ -156,9 +180,7 @@ const Project1Page = (() => {
       if (shown) {
         registerWorkerAfterStart();
         // The keyboard goes to the first control in tab order.
-        const first = [...form.querySelectorAll("[tabindex]")].filter((e) => e.tabIndex >= 0)
-          .sort((a, b) => a.tabIndex - b.tabIndex)[0];
-        first?.focus();
+        form.querySelector(".control:not(.updown)")?.focus();
       }
     },
 
@@ -171,6 +193,7 @@ const Project1Page = (() => {
         element.setAttribute("aria-label", label);
         element.autocomplete = "off";
         element.spellcheck = false;
+        element.inputMode = "numeric";  // a phone's keyboard of digits
         element.addEventListener("keydown", (event) => {
           if ((event.key === "ArrowUp" || event.key === "ArrowDown") && !event.altKey && !event.ctrlKey &&
               !event.metaKey && !event.shiftKey) {
@@ -203,6 +226,11 @@ const Project1Page = (() => {
           element.setAttribute("aria-label", label);
           const image = document.createElement("img");
           image.alt = "";
+          // Its size given, so that the page's layout never waits for it.
+          image.addEventListener("load", () => {
+            image.width = image.naturalWidth;
+            image.height = image.naturalHeight;
+          }, {once: true});
           image.src = text + "-0.png";
           image.dataset.glyph = text;
           element.append(image);
@@ -212,10 +240,13 @@ const Project1Page = (() => {
         element.addEventListener("click", () => call("clicked", id));
       }
       element.classList.add("control");
-      if (kind !== "updown") element.tabIndex = tabOrder + 1;
+      element.dataset.tabOrder = tabOrder;
       place(element, x, y, width, height);
       controls.set(id, element);
-      form.append(element);
+      // Tab goes through the controls in the document's order: each stands
+      // before the first one later in the form's tab order.
+      const later = [...form.querySelectorAll(".control")].find((e) => Number(e.dataset.tabOrder) > tabOrder);
+      form.insertBefore(element, later ?? null);
     },
 
     spin(id, minimum, maximum) {
@@ -248,7 +279,7 @@ const Project1Page = (() => {
       }
     },
 
-    devicePixelRatio() { return window.devicePixelRatio || 1; },
+    devicePixelRatio() { return surfaceRatio || (window.devicePixelRatio || 1) * fitScale(); },
     resizeCanvas(width, height) {
       canvas.width = width;
       canvas.height = height;
@@ -262,7 +293,9 @@ const Project1Page = (() => {
 
     ticking(on) {
       ticking = on;
-      lastFrame = null;
+      // Time counts from now, the click that started the timer: the first
+      // frame 5 ms or more after it runs the first tick.
+      lastFrame = on ? performance.now() : null;
       if (on && !frameRequest) frameRequest = requestAnimationFrame(frame);
     },
 

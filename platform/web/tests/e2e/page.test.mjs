@@ -2,6 +2,7 @@
 // check, read back as a person sees them.
 import assert from "node:assert/strict";
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, describe, it } from "node:test";
@@ -260,6 +261,102 @@ describe("the animation", () => {
     assert.ok(reached, "the figure never reached the far parts of the device pixels");
     await page.done();
   });
+});
+
+describe("every screen", () => {
+  // Phones in both orientations (touch, ratio 3), a tablet, and a desktop
+  // window at 200 % zoom (half its CSS pixels, twice its ratio).
+  const screens = [
+    { what: "a phone upright", width: 360, height: 640, ratio: 3, touch: true },
+    { what: "a phone on its side", width: 640, height: 360, ratio: 3, touch: true },
+    { what: "a tablet", width: 768, height: 1024, ratio: 1, touch: true },
+    { what: "a window at 200 % zoom", width: 640, height: 400, ratio: 2, touch: false },
+  ];
+  for (const screen of screens) {
+    it(`shows the whole form and works with ${screen.touch ? "a finger" : "the mouse"} on ${screen.what}`, async () => {
+      const context = await chromium.browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio,
+                               isMobile: screen.touch, hasTouch: screen.touch });
+      page.problems = [];
+      page.on("pageerror", (error) => page.problems.push(String(error)));
+      await page.goto(site.url, { waitUntil: "load" });
+      await page.waitForSelector(".form:not([hidden]) canvas");
+      const box = await page.$eval(".form", (form) => { const r = form.getBoundingClientRect();
+        return { x: r.x, y: r.y, right: r.right, bottom: r.bottom, width: r.width }; });
+      const fit = Math.min(1, screen.width / 688, screen.height / 453);
+      assert.ok(box.x >= 0 && box.y >= 0 && box.right <= screen.width + 0.5 && box.bottom <= screen.height + 0.5,
+                `the form stands at ${JSON.stringify(box)} on ${screen.width} x ${screen.height}`);
+      assert.ok(Math.abs(box.width - 688 * fit) < 0.5, `the form is ${box.width} CSS pixels wide`);
+      const touch = async ([x, y, w, h], dx = w / 2, dy = h / 2) => {
+        const point = [box.x + (x + dx) * fit, box.y + (y + dy) * fit];
+        if (screen.touch) await page.touchscreen.tap(...point);
+        else await page.mouse.click(...point);
+      };
+      let pixels = await canvasPixels(page);
+      const device = screen.ratio * fit;
+      assert.deepEqual([pixels.width, pixels.height], [Math.round(688 * device), Math.round(453 * device)]);
+
+      await touch(UPDOWN1, 7, 5);
+      assert.equal(await countText(page), "3");
+      await touch(BUTTON1);
+      assert.equal(await fieldEnabled(page), false);
+      await sleep(300);
+      pixels = await canvasPixels(page);
+      const drawn = blackPoints(pixels);
+      assert.ok(drawn.size > 0, "nothing drawn");
+      for (let i = 0; i < pixels.data.length; i += 4) {
+        const colour = [pixels.data[i], pixels.data[i + 1], pixels.data[i + 2]];
+        assert.ok(colour.join() === BLACK.join() || colour.join() === FACE.join(), `a pixel of ${colour}`);
+      }
+      for (const point of drawn) {
+        const [x, y] = point.split(",").map(Number);
+        assert.ok(!insideControls(x, y, device), `a line under a control at ${point}`);
+      }
+      await touch(BUTTON1);
+      assert.equal(await fieldEnabled(page), true);
+      await touch(BITBTN1);
+      await page.waitForFunction(() => !document.querySelector(".form"));
+      assert.deepEqual(page.problems, []);
+      await context.close();
+    });
+  }
+});
+
+describe("the web's own checkers", () => {
+  const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+  // axe-core's findings in the page as it stands: none is the goal.
+  const violations = async (page) => {
+    await page.addScriptTag({ path: axeSource });
+    const found = await page.evaluate(async () => (await axe.run(document)).violations);
+    return found.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+  };
+  for (const size of [{ what: "a desktop window", width: 900, height: 640, ratio: 1, touch: false },
+                      { what: "a phone", width: 360, height: 640, ratio: 3, touch: true }]) {
+    it(`axe-core finds nothing stopped, running, with the error box up, and ended, on ${size.what}`, async () => {
+      const context = await chromium.browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setBypassCSP(true);  // axe's script comes from the test, not the site
+      await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: size.ratio,
+                               isMobile: size.touch, hasTouch: size.touch });
+      await page.goto(site.url, { waitUntil: "load" });
+      await page.waitForSelector(".form:not([hidden]) canvas");
+      assert.deepEqual(await violations(page), [], "stopped");
+      await page.$eval(".form button.control:not(.glyph)", (b) => b.click());
+      await sleep(200);
+      assert.deepEqual(await violations(page), [], "running");
+      await page.$eval(".form button.control:not(.glyph)", (b) => b.click());
+      await replaceCount(page, "abc");
+      await page.$eval(".form button.control:not(.glyph)", (b) => b.click());
+      await page.waitForSelector("#error-box[open]");
+      assert.deepEqual(await violations(page), [], "the error box");
+      await page.keyboard.press("Enter");
+      await page.$eval(".form .glyph", (b) => b.click());
+      await page.waitForSelector("#status:not([hidden])");
+      assert.deepEqual(await violations(page), [], "ended");
+      await context.close();
+    });
+  }
 });
 
 describe("bad counts", () => {
