@@ -35,7 +35,7 @@ namespace {
 namespace glib_loop {
 
 std::vector<GPollFD> polled;
-std::vector<int> watched;
+std::vector<std::pair<int, int>> watched;  // descriptor, FLTK's events
 
 void Turn();
 void Ready(int, void*) { Turn(); }
@@ -60,22 +60,26 @@ void Turn() {
   }
   g_main_context_release(context);
 
-  for (const int fd : watched) Fl::remove_fd(fd);
-  watched.clear();
+  // What GLib waits for now, watched by FLTK from here on (FLTK's own sets
+  // are made anew only when that changes).
+  std::vector<std::pair<int, int>> wanted;
   for (gint i = 0; i < count; ++i) {
     const GPollFD& fd = polled[static_cast<std::size_t>(i)];
     const int when = (fd.events & G_IO_IN ? FL_READ : 0) | (fd.events & G_IO_OUT ? FL_WRITE : 0) |
                      (fd.events & G_IO_PRI ? FL_EXCEPT : 0);
-    if (!when) continue;
-    Fl::add_fd(fd.fd, when, Ready);
-    watched.push_back(fd.fd);
+    if (when) wanted.emplace_back(fd.fd, when);
+  }
+  if (wanted != watched) {
+    for (const auto& [fd, when] : watched) Fl::remove_fd(fd);
+    for (const auto& [fd, when] : wanted) Fl::add_fd(fd, when, Ready);
+    watched = std::move(wanted);
   }
   Fl::remove_timeout(Due);
   if (timeout >= 0) Fl::add_timeout(timeout / 1000.0, Due);
 }
 
 void Stop() {
-  for (const int fd : watched) Fl::remove_fd(fd);
+  for (const auto& [fd, when] : watched) Fl::remove_fd(fd);
   watched.clear();
   Fl::remove_timeout(Due);
 }
@@ -454,26 +458,32 @@ std::vector<std::optional<std::string>> DescribedNames(const TForm& form) {
   return names;
 }
 
-void Tell(AtkObject* object, Node& node) {
+// Tells the bus what changed of the object since it was last told; whether
+// anything had.
+bool Tell(AtkObject* object, Node& node) {
+  bool told = false;
   if (node.kind == Node::Frame) {
     const bool active = WindowActive(node);
     if (active != node.active) {
       node.active = active;
       atk_object_notify_state_change(object, ATK_STATE_ACTIVE, active);
       g_signal_emit_by_name(object, active ? "activate" : "deactivate");
+      told = true;
     }
-    return;
+    return told;
   }
   const bool enabled = node.widget->active_r();
   if (enabled != node.enabled) {
     node.enabled = enabled;
     atk_object_notify_state_change(object, ATK_STATE_ENABLED, enabled);
     atk_object_notify_state_change(object, ATK_STATE_SENSITIVE, enabled);
+    told = true;
   }
   const bool focused = IsFocused(node);
   if (focused != node.focused) {
     node.focused = focused;
     atk_object_notify_state_change(object, ATK_STATE_FOCUSED, focused);
+    told = true;
   }
   if (node.kind == Node::SpinButton) {
     const std::string text = static_cast<TEdit*>(node.widget)->Text();
@@ -484,8 +494,10 @@ void Tell(AtkObject* object, Node& node) {
       g_signal_emit_by_name(object, "text-insert", 0, static_cast<gint>(g_utf8_strlen(text.c_str(), -1)),
                             text.c_str());
       g_signal_emit_by_name(object, "value-changed", ValueOf(node), text.c_str());
+      told = true;
     }
   }
+  return told;
 }
 
 }  // namespace
@@ -545,9 +557,11 @@ bool StartAccessibility(TForm& form, const std::string& title) {
 void AccessibilityCatchUp() {
   Toolkit& toolkit = TheToolkit();
   if (!toolkit.running) return;
-  Tell(toolkit.frame, *NodeOf(toolkit.frame));
-  for (AtkObject* object : toolkit.objects) Tell(object, *NodeOf(object));
-  glib_loop::Turn();
+  bool told = Tell(toolkit.frame, *NodeOf(toolkit.frame));
+  for (AtkObject* object : toolkit.objects) told |= Tell(object, *NodeOf(object));
+  // What was told goes out through GLib's loop now; a tick that changed
+  // nothing costs no turn of it.
+  if (told) glib_loop::Turn();
 }
 
 void StopAccessibility() {
