@@ -81,7 +81,8 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   const FormObject& form = description.form;
   // No screen: no position, look or resolution to apply.
   for (const char* setting : {"Left", "Top", "PixelsPerInch", "Font.Height"}) form.Integer(setting);
-  for (const char* setting : {"Caption", "Font.Name", "Language"}) form.Text(setting);
+  for (const char* setting : {"Caption", "Font.Name"}) form.Text(setting);
+  if (form.Has("Language")) form.Text("Language");
   form.OneOf("BorderStyle", {"bsNone"});
   form.OneOf("Color", {"clBtnFace"});
   form.OneOf("Font.Charset", {"DEFAULT_CHARSET"});

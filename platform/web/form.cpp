@@ -31,6 +31,12 @@ struct LoadContext {
   }
 };
 
+// What the description calls the control for assistive technology; empty
+// where it names nothing.
+std::string AccessibleName(const FormObject& object) {
+  return object.Has("AccessibleName") ? object.Text("AccessibleName") : std::string();
+}
+
 void CreateElement(int id, const char* kind, const DescribedPlace& place, const std::string& text,
                    const std::string& label, const LoadContext& context) {
   const PixelRect at = context.Css(place);
@@ -39,7 +45,7 @@ void CreateElement(int id, const char* kind, const DescribedPlace& place, const 
 
 std::unique_ptr<TControl> MakeEdit(const FormObject& object, const DescribedPlace& place, int id,
                                    LoadContext& context) {
-  CreateElement(id, "edit", place, object.Text("Text"), object.Text("AccessibleName"), context);
+  CreateElement(id, "edit", place, object.Text("Text"), AccessibleName(object), context);
   return std::make_unique<TEdit>(id);
 }
 
@@ -47,7 +53,7 @@ std::unique_ptr<TControl> MakeUpDown(const FormObject& object, const DescribedPl
                                      LoadContext& context) {
   object.OneOf("Wrap", {"False"});  // the spinner stops at its ends
   auto spinner = std::make_unique<TUpDown>(id, object.Integer("Min"), object.Integer("Max"), object.Integer("Position"));
-  CreateElement(id, "updown", place, "", object.Text("AccessibleName"), context);
+  CreateElement(id, "updown", place, "", AccessibleName(object), context);
   if (object.Has("Associate")) {
     TEdit& field = context.made.Named<TEdit>(object, "Associate");
     spinner->Associate(&field);
@@ -77,7 +83,7 @@ std::unique_ptr<TControl> MakeBitBtn(const FormObject& object, const DescribedPl
   // The glyph strip's images are the site's files GLYPH-0.png (normal) and
   // GLYPH-1.png (disabled), made from it at build time.
   object.OneOf("NumGlyphs", {"1", "2"});
-  return MakeButtonOf<TBitBtn>("bitbtn", object.Text("Glyph"), object.Text("AccessibleName"), object, place, id,
+  return MakeButtonOf<TBitBtn>("bitbtn", object.Text("Glyph"), AccessibleName(object), object, place, id,
                                context);
 }
 
@@ -109,7 +115,8 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   LoadContext context{form.Integer("PixelsPerInch"), handlers, controls_};
   css_width_ = context.Css(form.Integer("ClientWidth"));
   css_height_ = context.Css(form.Integer("ClientHeight"));
-  dom::CreateForm(css_width_, css_height_, form.Text("Caption"), form.Text("Language"));
+  dom::CreateForm(css_width_, css_height_, form.Text("Caption"),
+                  form.Has("Language") ? form.Text("Language") : std::string());
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
   form.CheckEveryPropertyRead();
 

@@ -64,10 +64,16 @@ struct LoadContext {
 
 using MadeControl = std::unique_ptr<TWinControl>;
 
+// What the description calls the control for assistive technology; empty
+// where it names nothing (the proxy's own name stands).
+std::string AccessibleName(const FormObject& object) {
+  return object.Has("AccessibleName") ? object.Text("AccessibleName") : std::string();
+}
+
 MadeControl MakeEdit(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
   auto edit = std::make_unique<TEdit>();
   edit->Create(context.parent, context.Scaled(place), id, context.font, object.Text("Text"));
-  MakeAccessible(edit->Handle(), {object.Text("AccessibleName")});
+  MakeAccessible(edit->Handle(), {AccessibleName(object)});
   return edit;
 }
 
@@ -76,7 +82,7 @@ MadeControl MakeUpDown(const FormObject& object, const DescribedPlace& place, in
   auto spinner = std::make_unique<TUpDown>();
   spinner->Create(context.parent, context.Scaled(place), id, object.Integer("Min"), object.Integer("Max"),
                   object.Integer("Position"));
-  MakeAccessible(spinner->Handle(), {object.Text("AccessibleName"), ROLE_SYSTEM_SPINBUTTON});
+  MakeAccessible(spinner->Handle(), {AccessibleName(object), ROLE_SYSTEM_SPINBUTTON});
   if (object.Has("Associate")) spinner->Associate(&context.made.Named<TEdit>(object, "Associate"));
   return spinner;
 }
@@ -94,7 +100,7 @@ MadeControl MakeBitBtn(const FormObject& object, const DescribedPlace& place, in
   auto button = std::make_unique<TBitBtn>();
   button->Create(context.parent, context.Scaled(place), id, object.Text("Glyph"), object.Integer("NumGlyphs"),
                  context.design_dpi, context.dpi);
-  MakeAccessible(button->Handle(), {object.Text("AccessibleName"), ROLE_SYSTEM_PUSHBUTTON, true});
+  MakeAccessible(button->Handle(), {AccessibleName(object), ROLE_SYSTEM_PUSHBUTTON, true});
   if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
   return button;
 }
@@ -186,7 +192,7 @@ void TForm::LoadFromText(const std::string& text, const std::vector<ComponentFie
                          const Handlers& handlers) {
   const FormDescription description = ParseFormDescription(text);
   const FormObject& form = description.form;
-  form.Text("Language");  // Windows reads out the text as it stands
+  if (form.Has("Language")) form.Text("Language");  // Windows reads out the text as it stands
   const int dpi = SystemDpi();
   CreateWindowFor(description, dpi);
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;

@@ -157,7 +157,7 @@ const Project1Page = (() => {
     createForm(width, height, caption, language) {
       form = document.createElement("div");
       form.className = "form";
-      form.lang = language;
+      if (language) form.lang = language;
       formWidth = width;
       formHeight = height;
       form.setAttribute("role", "application");
@@ -190,7 +190,7 @@ const Project1Page = (() => {
         element = document.createElement("input");
         element.type = "text";
         element.value = text;
-        element.setAttribute("aria-label", label);
+        if (label) element.setAttribute("aria-label", label);
         element.autocomplete = "off";
         element.spellcheck = false;
         element.inputMode = "numeric";  // a phone's keyboard of digits
@@ -223,7 +223,7 @@ const Project1Page = (() => {
         element.type = "button";
         if (kind === "bitbtn") {
           element.classList.add("glyph");
-          element.setAttribute("aria-label", label);
+          if (label) element.setAttribute("aria-label", label);
           const image = document.createElement("img");
           image.alt = "";
           // Its size given, so that the page's layout never waits for it.
