@@ -232,6 +232,7 @@ const Project1Page = (() => {
             image.height = image.naturalHeight;
           }, {once: true});
           image.src = text + "-0.png";
+          image.srcset = text + "-0.png 1x, " + text + "-0@3x.png 3x";
           image.dataset.glyph = text;
           element.append(image);
         } else {
@@ -263,7 +264,11 @@ const Project1Page = (() => {
       const element = controls.get(id);
       element.disabled = !enabled;
       const image = element.querySelector("img[data-glyph]");
-      if (image) image.src = image.dataset.glyph + (enabled ? "-0.png" : "-1.png");
+      if (image) {
+        const half = image.dataset.glyph + (enabled ? "-0" : "-1");
+        image.src = half + ".png";
+        image.srcset = half + ".png 1x, " + half + "@3x.png 3x";
+      }
     },
     text(id) {
       const element = controls.get(id);
