@@ -17,6 +17,7 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
+#include <FL/x.H>
 #include <atk-bridge.h>
 #include <atk/atk.h>
 #include <cxxabi.h>
@@ -27,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <typeinfo>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -500,9 +502,33 @@ bool Tell(AtkObject* object, Node& node) {
   return told;
 }
 
+// Whether an accessibility bus may be there to find, where the bridge would
+// look for one: the X server's AT_SPI_BUS property, or a session bus (named
+// in the environment, or the user's own in XDG_RUNTIME_DIR) that knows it.
+// Without any, the bridge is not started: it would only open a connection
+// of its own to the X server to find nothing.
+bool ABusMayBeFound() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+    if (access((std::string(runtime) + "/bus").c_str(), F_OK) == 0) return true;
+  if (!fl_display) return false;
+  const Atom property = XInternAtom(fl_display, "AT_SPI_BUS", True);  // None unless some client made it
+  if (property == None) return false;
+  Atom type = None;
+  int format = 0;
+  unsigned long items = 0, after = 0;
+  unsigned char* data = nullptr;
+  const bool found = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), property, 0, 1024, False,
+                                        AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
+                     items > 0;
+  if (data) XFree(data);
+  return found;
+}
+
 }  // namespace
 
 bool StartAccessibility(TForm& form, const std::string& title) {
+  if (!ABusMayBeFound()) return false;
   Toolkit& toolkit = TheToolkit();
   AtkUtilClass* util = ATK_UTIL_CLASS(g_type_class_ref(ATK_TYPE_UTIL));
   util->get_root = Root;
