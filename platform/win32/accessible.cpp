@@ -9,9 +9,9 @@
 #include "wide_text.h"
 
 #include <windows.h>
-#include <commctrl.h>
 #include <oleacc.h>
 
+#include <map>
 #include <utility>
 
 namespace {
@@ -144,26 +144,44 @@ private:
   bool pressable_;
 };
 
-LRESULT CALLBACK AccessibleProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
-                                     DWORD_PTR data) {
-  auto* traits = reinterpret_cast<AccessibleTraits*>(data);
+// Each control made accessible: its traits and the window procedure it had.
+// Kept here rather than in a window property: the count field's text is
+// read by every tick, and under Wine each property look-up of a
+// SetWindowSubclass chain is a request to the wine server.
+struct Accessible {
+  AccessibleTraits traits;
+  WNDPROC previous;
+};
+
+std::map<HWND, Accessible>& AccessibleControls() {
+  static std::map<HWND, Accessible> controls;
+  return controls;
+}
+
+LRESULT CALLBACK AccessibleProcedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto& controls = AccessibleControls();
+  const auto found = controls.find(control);
+  if (found == controls.end()) return DefWindowProcW(control, message, wparam, lparam);
+  const WNDPROC previous = found->second.previous;
   if (message == WM_GETOBJECT && static_cast<LONG>(lparam) == OBJID_CLIENT) {
     IAccessible* standard = nullptr;
     if (SUCCEEDED(CreateStdAccessibleObject(control, OBJID_CLIENT, AccessibleId, reinterpret_cast<void**>(&standard)))) {
-      auto* accessible = new ControlAccessible(standard, control, *traits);
+      auto* accessible = new ControlAccessible(standard, control, found->second.traits);
       const LRESULT result = LresultFromObject(AccessibleId, wparam, accessible);
       accessible->Release();
       return result;
     }
   } else if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(control, AccessibleProcedure, id);
-    delete traits;
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    controls.erase(found);
   }
-  return DefSubclassProc(control, message, wparam, lparam);
+  return CallWindowProcW(previous, control, message, wparam, lparam);
 }
 
 }  // namespace
 
 void MakeAccessible(HWND control, AccessibleTraits traits) {
-  SetWindowSubclass(control, AccessibleProcedure, 1, reinterpret_cast<DWORD_PTR>(new AccessibleTraits(std::move(traits))));
+  const auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AccessibleProcedure)));
+  AccessibleControls()[control] = {std::move(traits), previous};
 }
