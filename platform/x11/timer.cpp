@@ -3,6 +3,68 @@
 #include "runtime/custom_application.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+#include <FL/x.H>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+// Runs, at once, the first ticks due by that X server time.
+void RunFirstTicksDueBy(unsigned long server_time);
+
+namespace {
+
+// Timers started by input whose first tick has not come yet.
+std::vector<TTimer*>& AwaitingFirstTick() {
+  static std::vector<TTimer*> timers;
+  return timers;
+}
+
+void StopAwaiting(TTimer* timer) {
+  auto& timers = AwaitingFirstTick();
+  timers.erase(std::remove(timers.begin(), timers.end(), timer), timers.end());
+}
+
+// The X server's time of the event being handled, where it carries one.
+Time InputTime() {
+  if (!fl_xevent) return 0;
+  switch (fl_xevent->type) {
+    case ButtonPress:
+    case ButtonRelease:
+      return fl_xevent->xbutton.time;
+    case KeyPress:
+    case KeyRelease:
+      return fl_xevent->xkey.time;
+    case MotionNotify:
+      return fl_xevent->xmotion.time;
+    default:
+      return 0;
+  }
+}
+
+// Every event passes here before FLTK hands it on: the first ticks due by
+// its time run first. (A program handling input late reads a start and a
+// stop from the queue together; without this, the stop would come before
+// the tick the start was owed.)
+int DispatchAfterDueTicks(int event, Fl_Window* window) {
+  if (const Time now = InputTime(); now && !AwaitingFirstTick().empty()) RunFirstTicksDueBy(now);
+  return Fl::handle_(event, window);
+}
+
+}  // namespace
+
+void RunFirstTicksDueBy(unsigned long server_time) {
+  const std::vector<TTimer*> waiting = AwaitingFirstTick();
+  for (TTimer* timer : waiting) {
+    // Server times wrap around at 32 bits.
+    if (static_cast<std::int32_t>(server_time - timer->first_due_) < 0) continue;
+    StopAwaiting(timer);
+    timer->first_due_ = 0;
+    Fl::remove_timeout(TTimer::Elapsed, timer);
+    TTimer::Elapsed(timer);
+  }
+}
 
 TTimer::TTimer(int interval_ms, bool enabled, std::function<void(TTimer* sender)> on_timer)
     : OnTimer(std::move(on_timer)), interval_ms_(interval_ms) {
@@ -14,12 +76,24 @@ TTimer::~TTimer() { SetEnabled(false); }
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (enabled) Fl::add_timeout(interval_ms_ / 1000.0, Elapsed, this);
-  else Fl::remove_timeout(Elapsed, this);
+  if (enabled) {
+    Fl::add_timeout(interval_ms_ / 1000.0, Elapsed, this);
+    if (const Time started_by = InputTime()) {
+      first_due_ = started_by + static_cast<unsigned long>(interval_ms_);
+      AwaitingFirstTick().push_back(this);
+      Fl::event_dispatch(DispatchAfterDueTicks);
+    }
+  } else {
+    Fl::remove_timeout(Elapsed, this);
+    StopAwaiting(this);
+    first_due_ = 0;
+  }
 }
 
 void TTimer::Elapsed(void* data) {
   auto* timer = static_cast<TTimer*>(data);
+  StopAwaiting(timer);
+  timer->first_due_ = 0;
   // Rescheduled before the handler runs, so a handler that disables the
   // timer cancels this very repeat.
   Fl::repeat_timeout(timer->interval_ms_ / 1000.0, Elapsed, timer);

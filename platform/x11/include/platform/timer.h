@@ -1,6 +1,8 @@
 // A timer that calls its handler every Interval milliseconds while enabled.
 // Each tick is scheduled from when the previous one was due, not from when
-// its handler finished, so the rate does not drift.
+// its handler finished, so the rate does not drift. A timer that a click or
+// a key starts has its first tick due an interval after that input, and it
+// runs before any input that came later, even when both were queued.
 #pragma once
 
 #include <functional>
@@ -20,7 +22,11 @@ public:
 
 private:
   static void Elapsed(void* timer);
+  friend void RunFirstTicksDueBy(unsigned long);
 
   int interval_ms_;
   bool enabled_ = false;
+  // When started by input: the X server's time at which the first tick is
+  // due (0 when it is not waiting for one that way).
+  unsigned long first_due_ = 0;
 };
