@@ -26,18 +26,18 @@ void StopAwaiting(TTimer* timer) {
   timers.erase(std::remove(timers.begin(), timers.end(), timer), timers.end());
 }
 
-// The X server's time of the event being handled, where it carries one.
-Time InputTime() {
-  if (!fl_xevent) return 0;
-  switch (fl_xevent->type) {
-    case ButtonPress:
-    case ButtonRelease:
-      return fl_xevent->xbutton.time;
-    case KeyPress:
-    case KeyRelease:
-      return fl_xevent->xkey.time;
-    case MotionNotify:
-      return fl_xevent->xmotion.time;
+// The X server's time of the input event being handled (FLTK keeps the
+// time of each X event it reads); 0 for any other event.
+unsigned long InputTime(int event) {
+  switch (event) {
+    case FL_PUSH:
+    case FL_RELEASE:
+    case FL_DRAG:
+    case FL_MOVE:
+    case FL_KEYDOWN:
+    case FL_KEYUP:
+    case FL_SHORTCUT:
+      return fl_event_time;
     default:
       return 0;
   }
@@ -48,7 +48,7 @@ Time InputTime() {
 // stop from the queue together; without this, the stop would come before
 // the tick the start was owed.)
 int DispatchAfterDueTicks(int event, Fl_Window* window) {
-  if (const Time now = InputTime(); now && !AwaitingFirstTick().empty()) RunFirstTicksDueBy(now);
+  if (const unsigned long now = InputTime(event); now && !AwaitingFirstTick().empty()) RunFirstTicksDueBy(now);
   return Fl::handle_(event, window);
 }
 
@@ -78,7 +78,7 @@ void TTimer::SetEnabled(bool enabled) {
   enabled_ = enabled;
   if (enabled) {
     Fl::add_timeout(interval_ms_ / 1000.0, Elapsed, this);
-    if (const Time started_by = InputTime()) {
+    if (const unsigned long started_by = InputTime(Fl::event())) {
       first_due_ = started_by + static_cast<unsigned long>(interval_ms_);
       AwaitingFirstTick().push_back(this);
       Fl::event_dispatch(DispatchAfterDueTicks);
