@@ -313,9 +313,13 @@ describe("every screen", () => {
         const [x, y] = point.split(",").map(Number);
         assert.ok(!insideControls(x, y, device), `a line under a control at ${point}`);
       }
-      await touch(BUTTON1);
+      // A finger takes the buttons a little beyond what they draw, on the
+      // sides where no other control lies: below "Старт", right of the cross.
+      if (screen.touch) await touch(BUTTON1, 20, 25 + 12);
+      else await touch(BUTTON1);
       assert.equal(await fieldEnabled(page), true);
-      await touch(BITBTN1);
+      if (screen.touch) await touch(BITBTN1, 25 + 12, 12);
+      else await touch(BITBTN1);
       await page.waitForFunction(() => !document.querySelector(".form"));
       assert.deepEqual(page.problems, []);
       await context.close();
