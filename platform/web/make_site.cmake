@@ -1,7 +1,11 @@
-# Assembles a program's site: the page (PAGE_DIR, its index.html and sw.js
-# filled in), the program's files (FILES), all in SITE. The service worker's
-# cache is named by the content of every file, so a new build replaces the
-# cached one whole at the next visit.
+# Assembles a program's site in SITE: the page (PAGE_DIR), the program's
+# files (FILES), and the program's form as first shown, written by the
+# program itself (MARKUP, run under NODE) into index.html and its places
+# into the style sheet. Every file but index.html and sw.js is named by its
+# content (NAME.HASH.EXT), so that a browser may keep it for good; the page
+# learns the names it makes at run time from its script element's
+# data-files. The service worker's cache is named by the content of every
+# file, so a new build replaces the cached one whole at the next visit.
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 file(GLOB page ${PAGE_DIR}/*)
@@ -14,19 +18,90 @@ foreach(file ${page} ${FILES})
   file(COPY ${file} DESTINATION ${SITE})
   list(APPEND site_files ${name})
 endforeach()
+
+# The form, as the program shows it first. A program that cannot start
+# writes none: its page reports the failure when the program runs there.
+set(markup_dir ${SITE}.markup)
+file(REMOVE_RECURSE ${markup_dir})
+file(MAKE_DIRECTORY ${markup_dir})
+execute_process(COMMAND ${CMAKE_COMMAND} -E env PROJECT1_SCRIPT_PATH=/${PROGRAM}.js ${NODE} ${MARKUP}
+                WORKING_DIRECTORY ${markup_dir} OUTPUT_QUIET ERROR_QUIET)
+set(FORM "")
+if(EXISTS ${markup_dir}/form.html)
+  file(READ ${markup_dir}/form.html FORM)
+  file(READ ${markup_dir}/form.css form_css)
+  file(APPEND ${SITE}/page.css "${form_css}")
+endif()
+file(REMOVE_RECURSE ${markup_dir})
+
+# NAME.EXT -> NAME.HASH.EXT, the hash that of the file's content.
+function(name_by_content name out)
+  file(SHA256 ${SITE}/${name} digest)
+  string(SUBSTRING ${digest} 0 10 digest)
+  string(FIND ${name} "." dot)
+  string(SUBSTRING ${name} 0 ${dot} stem)
+  string(SUBSTRING ${name} ${dot} -1 extension)
+  set(hashed ${stem}.${digest}${extension})
+  file(RENAME ${SITE}/${name} ${SITE}/${hashed})
+  set(${out} ${hashed} PARENT_SCOPE)
+endfunction()
+
+# The files that name none of the others first, then the manifest, which
+# names the icons. names and hashed_names are the same files' two names.
+set(names)
+set(hashed_names)
+set(files_json "")
+list(REMOVE_ITEM site_files manifest.webmanifest)
+foreach(name ${site_files})
+  name_by_content(${name} hashed)
+  list(APPEND names ${name})
+  list(APPEND hashed_names ${hashed})
+  if(files_json)
+    string(APPEND files_json ",")
+  endif()
+  string(APPEND files_json "\"${name}\":\"${hashed}\"")
+endforeach()
+file(READ ${SITE}/manifest.webmanifest manifest)
+foreach(name hashed IN ZIP_LISTS names hashed_names)
+  string(REPLACE "\"${name}\"" "\"${hashed}\"" manifest "${manifest}")
+endforeach()
+file(WRITE ${SITE}/manifest.webmanifest "${manifest}")
+name_by_content(manifest.webmanifest hashed)
+list(APPEND names manifest.webmanifest)
+list(APPEND hashed_names ${hashed})
+
+# index.html: every name as a file's attribute gives it, a srcset's too; an
+# image's size beside its name, so that the layout never waits for it.
+set(FILES_JSON "{${files_json}}")
 configure_file(${PAGE_DIR}/index.html.in ${SITE}/index.html @ONLY)
-list(APPEND site_files index.html)
-list(SORT site_files)
+file(READ ${SITE}/index.html index)
+foreach(name hashed IN ZIP_LISTS names hashed_names)
+  if(name MATCHES "\\.png$")
+    # A PNG's width and height, big-endian, at bytes 16 to 23.
+    file(READ ${SITE}/${hashed} header OFFSET 16 LIMIT 8 HEX)
+    string(SUBSTRING ${header} 0 8 width_hex)
+    string(SUBSTRING ${header} 8 8 height_hex)
+    math(EXPR width "0x${width_hex}")
+    math(EXPR height "0x${height_hex}")
+    string(REPLACE "src=\"${name}\"" "src=\"${hashed}\" width=\"${width}\" height=\"${height}\"" index "${index}")
+  endif()
+  string(REPLACE "=\"${name}\"" "=\"${hashed}\"" index "${index}")
+  string(REPLACE "\"${name} " "\"${hashed} " index "${index}")
+  string(REPLACE ", ${name} " ", ${hashed} " index "${index}")
+endforeach()
+file(WRITE ${SITE}/index.html "${index}")
 
 set(content "")
-foreach(name ${site_files})
+foreach(name ${hashed_names} index.html)
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND content "${name} ${digest}\n")
 endforeach()
 string(SHA256 build ${content})
 string(SUBSTRING ${build} 0 16 build)
 set(cached "")
-foreach(name ${site_files})
+set(cached_names ${hashed_names})
+list(SORT cached_names)
+foreach(name ${cached_names})
   string(APPEND cached "  \"./${name}\",\n")
 endforeach()
 configure_file(${PAGE_DIR}/sw.js.in ${SITE}/sw.js @ONLY)

@@ -1,17 +1,22 @@
 // The page's side of Project1: the elements of its form over the canvas,
-// the frames that drive its timer, the error box, and the end. The program
-// (its script and module, compiled from C++) calls Project1Page's methods;
-// the page calls the program's entry points (Module._project1_*).
+// the frames that drive its timer, the error box, and the end. The form's
+// elements come with the page (the program wrote them at build time); the
+// program (its script and module, compiled from C++) takes them over and
+// calls Project1Page's methods; the page calls the program's entry points
+// (Module._project1_*).
 "use strict";
 
 const Project1Page = (() => {
   const program = document.currentScript.dataset.program;
-  const scriptUrl = new URL(program + ".js", document.baseURI);
+  // The site's files are named by their content; these are their names.
+  const files = JSON.parse(document.currentScript.dataset.files || "{}");
+  const fileUrl = (name) => new URL(files[name] ?? name, document.baseURI);
+  const scriptUrl = fileUrl(program + ".js");
   const main = document.getElementById("program");
   const status = document.getElementById("status");
   const errorBox = document.getElementById("error-box");
   const controls = new Map();  // id -> element (for the spinner, its box)
-  let form = null, canvas = null, context = null;
+  let form = document.querySelector("#program > .form"), canvas = null, context = null;
   let ticking = false, frameRequest = 0, lastFrame = null;
   const pendingErrors = [];
 
@@ -39,7 +44,7 @@ const Project1Page = (() => {
   // (the device-pixel ratio times that scale), so the figure bounces in
   // device pixels, one device pixel wide. A window resized, a phone turned,
   // a zoom and another monitor all come here, and a change is a repaint.
-  let formWidth = 0, formHeight = 0, surfaceRatio = 0;
+  let formWidth = form?.offsetWidth ?? 0, formHeight = form?.offsetHeight ?? 0, surfaceRatio = 0;
   function fitScale() {
     const viewport = document.documentElement;
     return Math.min(1, viewport.clientWidth / formWidth, viewport.clientHeight / formHeight);
@@ -51,9 +56,14 @@ const Project1Page = (() => {
     main.style.width = formWidth * scale + "px";
     main.style.height = formHeight * scale + "px";
     const ratio = (window.devicePixelRatio || 1) * scale;
+    if (!programReady) return;
     if (surfaceRatio && ratio !== surfaceRatio) call("rescale", ratio);
     surfaceRatio = ratio;
   }
+  // Fitted from the first paint on, the program or not.
+  let programReady = false;
+  refit();
+  addEventListener("resize", refit);
   function watchRatio() {
     const query = matchMedia("(resolution: " + devicePixelRatio + "dppx)");
     query.addEventListener("change", () => {
@@ -62,8 +72,20 @@ const Project1Page = (() => {
     }, {once: true});
   }
 
-  function place(element, x, y, width, height) {
-    Object.assign(element.style, {left: x + "px", top: y + "px", width: width + "px", height: height + "px"});
+  // Until the program has taken the form over, the last click on one of its
+  // buttons is kept, and acted on once it has.
+  let keptClick = null;
+  form?.addEventListener("click", (event) => {
+    if (programReady) return;
+    const button = event.target.closest("button");
+    if (button && form.contains(button)) keptClick = button;
+  });
+  function actOnKeptClick() {
+    const button = keptClick;
+    keptClick = null;
+    if (!button || button.disabled || !form) return;
+    if (button.closest(".updown")) button.dispatchEvent(new CustomEvent("step"));
+    else button.click();
   }
 
   // A spin button's value is the number its text shows, when it shows one
@@ -89,6 +111,7 @@ const Project1Page = (() => {
     for (const end of ["pointerup", "pointercancel", "lostpointercapture"]) button.addEventListener(end, stop);
     // The keyboard's Space or Enter on an arrow, for whoever reaches it so.
     button.addEventListener("click", (event) => { if (event.detail === 0) step(); });
+    button.addEventListener("step", step);  // a click kept from before the program was ready
   }
 
   function showNextError() {
@@ -142,7 +165,7 @@ const Project1Page = (() => {
         // the runtime has to say go to the page's log, not as errors.
         print: (text) => console.log(text),
         printErr: (text) => console.info(text),
-        locateFile: (name) => new URL(name, scriptUrl).href,
+        locateFile: (name) => fileUrl(name).href,
         onAbort: () => say(program + " could not start in this browser.", true),
       };
       const script = document.createElement("script");
@@ -152,48 +175,38 @@ const Project1Page = (() => {
     },
 
     setTitle(title) { document.title = title; },
-    scriptPath() { return scriptUrl.pathname; },
+    // The program's script as the program knows it: by its own name.
+    scriptPath() { return new URL(program + ".js", document.baseURI).pathname; },
 
-    createForm(width, height, caption, language) {
-      form = document.createElement("div");
-      form.className = "form";
-      if (language) form.lang = language;
+    // The form and its controls are the page's own elements, which the
+    // program takes over: the description it reads is the one they were
+    // written from.
+    createForm(width, height) {
+      if (!form) throw new Error("the page has no form for the program");
       formWidth = width;
       formHeight = height;
-      form.setAttribute("role", "application");
-      form.setAttribute("aria-label", document.title || caption);
-      form.hidden = true;
-      place(form, 0, 0, width, height);
-      form.style.position = "absolute";
-      canvas = document.createElement("canvas");
-      canvas.setAttribute("aria-hidden", "true");
+      canvas = form.querySelector("canvas");
       context = canvas.getContext("2d", {alpha: false});
-      form.append(canvas);
-      main.append(form);
+      programReady = true;
       refit();
       watchRatio();
-      addEventListener("resize", refit);
     },
 
     showForm(shown) {
       form.hidden = !shown;
       if (shown) {
         registerWorkerAfterStart();
-        // The keyboard goes to the first control in tab order.
-        form.querySelector(".control:not(.updown)")?.focus();
+        // The keyboard goes to the first control in tab order, unless the
+        // user has put it somewhere already.
+        if (!form.contains(document.activeElement)) form.querySelector(".control:not(.updown)")?.focus();
+        if (keptClick) setTimeout(actOnKeptClick);
       }
     },
 
-    createControl(id, kind, x, y, width, height, text, tabOrder, label) {
-      let element;
+    createControl(id, kind) {
+      const element = document.getElementById("control-" + id);
+      if (!element) throw new Error("the page's form has no control " + id);
       if (kind === "edit") {
-        element = document.createElement("input");
-        element.type = "text";
-        element.value = text;
-        if (label) element.setAttribute("aria-label", label);
-        element.autocomplete = "off";
-        element.spellcheck = false;
-        element.inputMode = "numeric";  // a phone's keyboard of digits
         element.addEventListener("keydown", (event) => {
           if ((event.key === "ArrowUp" || event.key === "ArrowDown") && !event.altKey && !event.ctrlKey &&
               !event.metaKey && !event.shiftKey) {
@@ -202,52 +215,12 @@ const Project1Page = (() => {
           }
         });
       } else if (kind === "updown") {
-        // To assistive technology the field is the spin button (spin), and
-        // the arrows are its increment and decrement: the arrows themselves
-        // are left out.
-        element = document.createElement("div");
-        element.className = "updown";
-        element.setAttribute("aria-hidden", "true");
-        // The arrows are drawn by the style sheet, not taken from a font:
-        // the same on every machine, and no font fallback to look up.
-        for (const [delta, name] of [[1, "up"], [-1, "down"]]) {
-          const button = document.createElement("button");
-          button.type = "button";
-          button.className = name;
-          button.tabIndex = -1;  // the spinner never takes the focus
-          repeating(button, () => call("stepped", id, delta));
-          element.append(button);
-        }
+        for (const [delta, name] of [[1, "up"], [-1, "down"]])
+          repeating(element.querySelector("." + name), () => call("stepped", id, delta));
       } else {
-        element = document.createElement("button");
-        element.type = "button";
-        if (kind === "bitbtn") {
-          element.classList.add("glyph");
-          if (label) element.setAttribute("aria-label", label);
-          const image = document.createElement("img");
-          image.alt = "";
-          // Its size given, so that the page's layout never waits for it.
-          image.addEventListener("load", () => {
-            image.width = image.naturalWidth;
-            image.height = image.naturalHeight;
-          }, {once: true});
-          image.src = text + "-0.png";
-          image.srcset = text + "-0.png 1x, " + text + "-0@3x.png 3x";
-          image.dataset.glyph = text;
-          element.append(image);
-        } else {
-          element.textContent = text;
-        }
         element.addEventListener("click", () => call("clicked", id));
       }
-      element.classList.add("control");
-      element.dataset.tabOrder = tabOrder;
-      place(element, x, y, width, height);
       controls.set(id, element);
-      // Tab goes through the controls in the document's order: each stands
-      // before the first one later in the form's tab order.
-      const later = [...form.querySelectorAll(".control")].find((e) => Number(e.dataset.tabOrder) > tabOrder);
-      form.insertBefore(element, later ?? null);
     },
 
     spin(id, minimum, maximum) {
@@ -266,8 +239,8 @@ const Project1Page = (() => {
       const image = element.querySelector("img[data-glyph]");
       if (image) {
         const half = image.dataset.glyph + (enabled ? "-0" : "-1");
-        image.src = half + ".png";
-        image.srcset = half + ".png 1x, " + half + "@3x.png 3x";
+        image.srcset = fileUrl(half + ".png") + " 1x, " + fileUrl(half + "@3x.png") + " 3x";
+        image.src = fileUrl(half + ".png");
       }
     },
     text(id) {

@@ -16,9 +16,21 @@ export const BUTTON1 = [72, 0, 41, 25];
 export const BITBTN1 = [112, 0, 25, 25];
 export const CONTROLS = [EDIT1, UPDOWN1, BUTTON1, BITBTN1];
 
+// requests() gives the requests the server answered so far: [path, status].
 export async function serve(directory) {
   const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", directory, "0"],
-                       { stdio: ["ignore", "pipe", "ignore"] });
+                       { stdio: ["ignore", "pipe", "pipe"] });
+  const answered = [];
+  let log = "";
+  server.stderr.on("data", (data) => {
+    log += data;
+    const lines = log.split("\n");
+    log = lines.pop();
+    for (const line of lines) {
+      const found = line.match(/"GET (\S+) HTTP\/[\d.]+" (\d+)/);
+      if (found) answered.push([found[1], Number(found[2])]);
+    }
+  });
   const port = await new Promise((resolve, reject) => {
     let said = "";
     server.stdout.on("data", (data) => {
@@ -28,7 +40,7 @@ export async function serve(directory) {
     });
     server.on("exit", () => reject(new Error("the http server did not start")));
   });
-  return { url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
+  return { url: `http://127.0.0.1:${port}/`, stop: () => server.kill(), requests: () => [...answered] };
 }
 
 function chromiumPath() {

@@ -1,7 +1,7 @@
 // Project1's page in a real browser: the same behaviours the desktop suites
 // check, read back as a person sees them.
 import assert from "node:assert/strict";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -57,8 +57,48 @@ describe("start-up", () => {
     const pixels = await canvasPixels(page);
     assert.deepEqual([pixels.width, pixels.height], [688, 453]);
     assert.deepEqual(pixels.at(300, 200), FACE);
-    assert.equal(await page.$eval("link[rel=icon]", (link) => link.getAttribute("href")), "icon-32.png");
+    // The site's files are named by their content.
+    assert.match(await page.$eval("link[rel=icon]", (link) => link.getAttribute("href")), /^icon-32\.[0-9a-f]{10}\.png$/);
     await page.done();
+  });
+
+  it("shows the form with the page, fitted, before the program has come, and acts on a tap made meanwhile", async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+    // The program's script is held back until the test lets it through.
+    let letThrough;
+    const held = new Promise((resolve) => { letThrough = resolve; });
+    await page.setRequestInterception(true);
+    page.on("request", async (request) => {
+      if (/\/Project1\.[0-9a-f]{10}\.js$/.test(request.url())) await held;
+      request.continue();
+    });
+    await page.goto(site.url, { waitUntil: "domcontentloaded" });
+    await page.waitForFunction(() => document.fonts.status === "loaded");
+    const fit = 360 / 688;
+    const shown = await page.evaluate(() => ({
+      programThere: typeof Module._project1_clicked === "function",
+      form: (({ x, y, width, height }) => [x, y, width, height])(document.querySelector(".form").getBoundingClientRect()),
+      // Where they are drawn (a finger's buttons take touches beyond that).
+      controls: [...document.querySelectorAll(".form .control")].map((e) => {
+        const style = getComputedStyle(e);
+        return [style.left, style.top, style.width, style.height].map((length) => parseFloat(length));
+      }),
+      caption: document.querySelector(".form button.control:not(.glyph)").textContent,
+    }));
+    assert.equal(shown.programThere, false);
+    assert.deepEqual(shown.controls, [EDIT1, UPDOWN1, BUTTON1, BITBTN1]);
+    assert.equal(shown.caption, "Старт");
+    const [x, y, width, height] = shown.form;
+    assert.ok(x >= 0 && Math.abs(width - 360) < 0.5 && Math.abs(height - 453 * fit) < 0.5 && y + height <= 640,
+              `the form stands at ${shown.form}`);
+    await page.touchscreen.tap(x + (BUTTON1[0] + 20) * fit, y + 12 * fit);
+    letThrough();
+    await page.waitForFunction(() => document.querySelector(".form input").disabled, { timeout: 10000 });
+    await sleep(300);
+    assert.ok(blackPoints(await canvasPixels(page)).size > 0, "the figure does not move");
+    await context.close();
   });
 
   it("shows assistive technology the count as a spin button and two named buttons, in Russian, in tab order", async () => {
@@ -438,10 +478,31 @@ describe("the site", () => {
     const session = await page.createCDPSession();
     const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
     assert.deepEqual(installabilityErrors, []);
-    const manifest = await (await fetch(site.url + "manifest.webmanifest")).json();
+    const manifest = await (await fetch(await page.$eval("link[rel=manifest]", (link) => link.href))).json();
     assert.equal(manifest.name, "Project1");
     assert.deepEqual(page.problems, []);
     await page.close();
+  });
+
+  it("is downloaded once at the first visit, the worker's copies included", async () => {
+    const served = await serve(SITE);
+    const context = await chromium.browser.createBrowserContext();
+    try {
+      const page = await open(chromium.browser, served.url, { context });
+      await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+      const files = await page.evaluate(async () => {
+        const cache = await caches.open((await caches.keys())[0]);
+        return (await cache.keys()).map((request) => new URL(request.url).pathname);
+      });
+      assert.ok(files.length > 10, `the worker cached ${files}`);
+      const downloads = served.requests().filter(([, status]) => status === 200).map(([file]) => file);
+      for (const file of files)
+        assert.ok(downloads.filter((f) => f === file).length <= 1, `${file} came ${downloads.join(" ")}`);
+      assert.deepEqual(page.problems, []);
+    } finally {
+      await context.close();
+      served.stop();
+    }
   });
 
   it("starts offline once it has been visited", async () => {
@@ -471,22 +532,29 @@ describe("the site", () => {
       // The caches there are, and the end of the program's script as the page gets it.
       const cached = (page) => page.evaluate(async () => ({
         names: (await caches.keys()).sort(),
-        script: (await (await fetch("Project1.js")).text()).slice(-11),
+        script: (await (await fetch(document.querySelector("link[rel=preload][as=script]").href)).text()).slice(-11),
       }));
       const first = await visit();
       await first.reload({ waitUntil: "load" });  // now the worker serves the page
       await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
       const before = await cached(first);
       assert.equal(before.names.length, 1);
-      // A new build: another program, and so another cache name.
-      appendFileSync(path.join(copy, "Project1.js"), "\n// build 2\n");
-      const worker = path.join(copy, "sw.js");
-      writeFileSync(worker, readFileSync(worker, "utf8").replace(/const CACHE = "[^"]*"/, 'const CACHE = "Project1-second"'));
+      // A new build: another program under its own name, named so by the
+      // page and the worker, and so another cache name.
+      const oldScript = readFileSync(path.join(copy, "index.html"), "utf8").match(/Project1\.[0-9a-f]{10}\.js/)[0];
+      const newScript = "Project1.0123456789.js";
+      writeFileSync(path.join(copy, newScript), readFileSync(path.join(copy, oldScript), "utf8") + "\n// build 2\n");
+      const rename = (file, change = (text) => text) => {
+        const where = path.join(copy, file);
+        writeFileSync(where, change(readFileSync(where, "utf8").replaceAll(oldScript, newScript)));
+      };
+      rename("index.html");
+      rename("sw.js", (text) => text.replace(/const CACHE = "[^"]*"/, 'const CACHE = "Project1-second"'));
       // Made a minute later, as a new build is: the server's modification
       // times go by whole seconds, and a change within the second of the
       // first visit would answer "not modified".
       const later = new Date(Date.now() + 60000);
-      for (const file of ["Project1.js", "sw.js"]) utimesSync(path.join(copy, file), later, later);
+      for (const file of [newScript, "index.html", "sw.js"]) utimesSync(path.join(copy, file), later, later);
       // The page still open keeps the build it has; the new one waits.
       const waiting = await first.evaluate(async () => {
         // The check for a new worker, as a visit makes it, asked again while
