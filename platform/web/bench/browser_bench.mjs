@@ -1,8 +1,7 @@
 // The browser's figures: Project1's page against the plain-JavaScript
 // yardstick (plain/), each in a Chromium of its own: ticks per second, CPU
 // seconds per 1000 ticks of all of that Chromium's processes (from /proc),
-// the time from navigation to the first paint (the site's first visit, in a
-// browser that is already running), and the site's size, gzipped. The two
+// and the site's size, gzipped (first_paint.mjs times the first paint). The two
 // pages are measured in turns, ROUNDS rounds each, and every figure is the
 // median of its rounds, which keeps a passing disturbance out of the ratios.
 // Usage: node browser_bench.mjs SITE-DIR [SECONDS] [ROUNDS]
@@ -47,8 +46,6 @@ async function measure(url, start, countTicks) {
     await warming.goto("about:blank");
     await warming.close();
     const page = await open(chromium.browser, url);
-    const firstPaint = await page.evaluate(() =>
-      performance.getEntriesByType("paint").find((e) => e.name === "first-contentful-paint")?.startTime ?? NaN);
     await start(page);
     await sleep(1000);
     const pid = chromium.browser.process().pid;
@@ -56,7 +53,7 @@ async function measure(url, start, countTicks) {
     await sleep(SECONDS * 1000);
     const ticks1 = await countTicks(page), cpu1 = cpuOfTree(pid), t1 = performance.now();
     const ticks = ticks1 - ticks0;
-    return { ticksPerSecond: ticks / ((t1 - t0) / 1000), cpuPer1000: 1000 * (cpu1 - cpu0) / ticks, firstPaint };
+    return { ticksPerSecond: ticks / ((t1 - t0) / 1000), cpuPer1000: 1000 * (cpu1 - cpu0) / ticks };
   } finally {
     await chromium.close();
   }
@@ -95,11 +92,9 @@ try {
   console.log("| --- | ---: | ---: | ---: |");
   row("ticks per second", "ticksPerSecond", 1);
   row("CPU seconds per 1000 ticks, all of Chromium", "cpuPer1000", 3);
-  row("navigation to first paint (ms)", "firstPaint", 1);
   console.log();
   const cpuRatios = rounds.project1.map((r, i) => r.cpuPer1000 / rounds.yardstick[i].cpuPer1000);
-  console.log(`over the rounds: CPU ratio ${spread(cpuRatios, 2)}; first paint ${spread(figure("project1", "firstPaint"), 0)} ms ` +
-              `(plain page ${spread(figure("yardstick", "firstPaint"), 0)} ms)`);
+  console.log(`over the rounds: CPU ratio ${spread(cpuRatios, 2)}`);
   console.log(`site, gzipped: ${(size / 1024).toFixed(1)} KiB`);
 } finally {
   site.stop();

@@ -2,7 +2,7 @@
 // Debian's chromium driven by puppeteer-core; and what a person sees of it:
 // the canvas's pixels, the elements, the dialog, the accessibility tree.
 import { spawn, execFileSync } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
@@ -48,12 +48,20 @@ function chromiumPath() {
   return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
 }
 
-export async function launch() {
+// cores: the CPUs the whole browser is held to (taskset's list), or all.
+export async function launch({ cores = null } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), "project1-chromium-"));
   const args = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
                 "--disable-gpu", "--disable-quic"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");  // chromium will not run as root otherwise
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args, userDataDir: profile });
+  let executablePath = chromiumPath();
+  if (cores !== null) {
+    // The browser started through taskset, which its processes inherit.
+    const held = path.join(profile, "held-chromium");
+    writeFileSync(held, `#!/bin/sh\nexec taskset -c ${cores} ${executablePath} "$@"\n`, { mode: 0o755 });
+    executablePath = held;
+  }
+  const browser = await puppeteer.launch({ executablePath, headless: true, args, userDataDir: profile });
   return { browser, close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true }); } };
 }
 

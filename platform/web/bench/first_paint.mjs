@@ -1,0 +1,79 @@
+// How soon the page shows its form: navigation to the first contentful
+// paint, Project1's site against a static page of the same elements (the
+// site's own page and style sheet with the scripts taken out), side by side
+// in one run, first visit (a new profile's) and repeat visit (the same
+// profile again, the site's worker in place), in a Chromium held to one core
+// and in one with all of them. The pages go in turns, ROUNDS rounds each;
+// every figure is the median of its rounds.
+// Usage: node first_paint.mjs SITE-DIR [ROUNDS]
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { availableParallelism, tmpdir } from "node:os";
+import path from "node:path";
+import { launch, serve } from "../tests/e2e/browser.mjs";
+
+const SITE = path.resolve(process.argv[2]);
+const ROUNDS = Number(process.argv[3] ?? 10);
+
+// The static page: the same document and files, without the page's script
+// and the program's.
+const STATIC = mkdtempSync(path.join(tmpdir(), "project1-static-"));
+cpSync(SITE, STATIC, { recursive: true });
+rmSync(path.join(STATIC, "sw.js"));
+const index = path.join(STATIC, "index.html");
+writeFileSync(index, readFileSync(index, "utf8").replace(/<script[^>]*><\/script>\n?/g, "")
+  .replace(/<link rel="preload"[^>]*>\n?/g, ""));
+
+const paint = (page) => page.evaluate(() => new Promise((resolve) => {
+  const found = () => performance.getEntriesByType("paint").find((e) => e.name === "first-contentful-paint");
+  const wait = () => (found() ? resolve(found().startTime) : setTimeout(wait, 20));
+  wait();
+}));
+
+async function visits(url, cores, hasWorker) {
+  const chromium = await launch({ cores });
+  try {
+    // A browser that is up already, as a user's is.
+    const warming = await chromium.browser.newPage();
+    await warming.goto("about:blank");
+    const first = await chromium.browser.newPage();
+    await first.goto(url, { waitUntil: "load" });
+    const firstPaint = await paint(first);
+    if (hasWorker) await first.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await first.close();
+    const again = await chromium.browser.newPage();
+    await again.goto(url, { waitUntil: "load" });
+    const repeatPaint = await paint(again);
+    await warming.close();
+    return { first: firstPaint, repeat: repeatPaint };
+  } finally {
+    await chromium.close();
+  }
+}
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b), middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+const site = await serve(SITE), plain = await serve(STATIC);
+try {
+  console.log(`| First contentful paint, ms (median of ${ROUNDS} rounds) | Project1 | static page | ratio |`);
+  console.log("| --- | ---: | ---: | ---: |");
+  for (const [label, cores] of [["one core", "0"], [`all ${availableParallelism()} cores`, null]]) {
+    const project1 = [], yardstick = [];
+    for (let round = 0; round < ROUNDS; round++) {
+      // Each round starts with the other page, so that neither always goes first.
+      if (round % 2) yardstick.push(await visits(plain.url, cores, false));
+      project1.push(await visits(site.url, cores, true));
+      if (!(round % 2)) yardstick.push(await visits(plain.url, cores, false));
+    }
+    for (const visit of ["first", "repeat"]) {
+      const a = median(project1.map((r) => r[visit])), b = median(yardstick.map((r) => r[visit]));
+      console.log(`| ${label}, ${visit} visit | ${a.toFixed(1)} | ${b.toFixed(1)} | ${(a / b).toFixed(2)} |`);
+    }
+  }
+} finally {
+  site.stop();
+  plain.stop();
+  rmSync(STATIC, { recursive: true, force: true });
+}
