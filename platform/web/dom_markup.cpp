@@ -131,7 +131,11 @@ void WriteForm() {
 
   std::ofstream css("form.css");
   css << "/* The form's places, from its description. */\n"
-      << "#program, .form { width: " << Px(page.width) << "; height: " << Px(page.height) << "; }\n";
+      << "#program, .form { width: " << Px(page.width) << "; height: " << Px(page.height) << "; }\n"
+      // A viewport smaller than the form shows the form once the page's
+      // script has fitted it, not before: never one frame cut, then moved.
+      << "@media (max-width: " << page.width - 1 << ".98px), (max-height: " << page.height - 1 << ".98px) {\n"
+      << "  :root:not(.fitted) #program { visibility: hidden; }\n}\n";
   for (const auto& [id, e] : page.elements)
     css << "#control-" << id << " { left: " << Px(e.x) << "; top: " << Px(e.y) << "; width: " << Px(e.width)
         << "; height: " << Px(e.height) << "; }\n";

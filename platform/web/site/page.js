@@ -55,6 +55,7 @@ const Project1Page = (() => {
     form.style.transform = scale < 1 ? "scale(" + scale + ")" : "";
     main.style.width = formWidth * scale + "px";
     main.style.height = formHeight * scale + "px";
+    document.documentElement.classList.add("fitted");
     const ratio = (window.devicePixelRatio || 1) * scale;
     if (!programReady) return;
     if (surfaceRatio && ratio !== surfaceRatio) call("rescale", ratio);

@@ -322,6 +322,14 @@ describe("every screen", () => {
       page.on("pageerror", (error) => page.problems.push(String(error)));
       await page.goto(site.url, { waitUntil: "load" });
       await page.waitForSelector(".form:not([hidden]) canvas");
+      // Shown where it stays: nothing moved after it was first drawn.
+      const shifts = await page.evaluate(() => new Promise((resolve) => {
+        const seen = [];
+        new PerformanceObserver((list) => seen.push(...list.getEntries().map((e) => e.value)))
+          .observe({ type: "layout-shift", buffered: true });
+        setTimeout(() => resolve(seen), 200);
+      }));
+      assert.deepEqual(shifts, [], "the page moved as it started");
       const box = await page.$eval(".form", (form) => { const r = form.getBoundingClientRect();
         return { x: r.x, y: r.y, right: r.right, bottom: r.bottom, width: r.width }; });
       const fit = Math.min(1, screen.width / 688, screen.height / 453);
