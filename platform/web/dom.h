@@ -1,6 +1,9 @@
 // What the C++ layer asks of the page, whose script (site/page.js, the
-// object Project1Page) owns the elements: made, changed and read by the ids
-// the form gives its controls.
+// object Project1Page) owns the elements: changed and read by the ids the
+// form gives its controls. Two sides answer it: the page (dom.cpp), where
+// the form's elements are there already and are taken over, and the site
+// build (dom_markup.cpp), where the program's first showing of its form is
+// written as the markup of those elements.
 #pragma once
 
 #include <string>
@@ -10,7 +13,8 @@ namespace dom {
 void SetTitle(const std::string& title);
 std::string ScriptPath();  // the program's script, as its page loaded it
 
-// language: of the form's text, for those that read it out.
+// The form and its controls: made by the markup side, taken over by the
+// page's. language: of the form's text, for those that read it out.
 void CreateForm(int css_width, int css_height, const std::string& caption, const std::string& language);
 void ShowForm(bool shown);
 // kind: "edit", "updown", "button" or "bitbtn"; text: the value, the caption
