@@ -53,6 +53,19 @@ struct FormComponentField {
   static FormComponentField For(const char* name, Timer& timer) { return {name, {}, &timer}; }
 };
 
+// What a form class made from a description names: its handlers' type, and
+// the fields its components go into, each by its component's name.
+template <class Object, class Timer>
+class DescribedFormParts {
+protected:
+  using Handler = std::function<void(Object* sender)>;
+  using ComponentField = FormComponentField<Object, Timer>;
+  template <class Field>
+  static ComponentField Component(const char* name, Field& field) {
+    return ComponentField::For(name, field);
+  }
+};
+
 // Where a control stands in its description: its rectangle in the
 // description's design pixels, and its place in the tab order.
 struct DescribedPlace {

@@ -7,7 +7,6 @@
 #include "accessibility.h"
 
 #include "form_descriptions.h"
-#include "platform/bit_btn.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/up_down.h"

@@ -96,7 +96,7 @@ public:
   void LineTo(int x, int y) override;
 };
 
-class TForm : public TObject {
+class TForm : public TObject, protected DescribedFormParts<TObject, TTimer> {
 public:
   int Width() const { return width_; }  // the description's client size
   int Height() const { return height_; }
@@ -110,15 +110,6 @@ public:
   TWindowCanvas Canvas{this};
 
 protected:
-  using Handler = std::function<void(TObject* sender)>;
-  // The field of the form class that a component of the description goes
-  // into (runtime/form_loader.h).
-  using ComponentField = FormComponentField<TObject, TTimer>;
-  template <class Field>
-  static ComponentField Component(const char* name, Field& field) {
-    return ComponentField::For(name, field);
-  }
-
   // Makes the components from the program's resource of that name. Throws
   // EResNotFound for a missing resource, field or handler, EReadError for a
   // property the loader does not read.

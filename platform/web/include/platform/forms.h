@@ -125,7 +125,7 @@ private:
   int pen_x_ = 0, pen_y_ = 0;
 };
 
-class TForm : public TObject {
+class TForm : public TObject, protected DescribedFormParts<TObject, TTimer> {
 public:
   TForm();
   ~TForm() override;
@@ -149,15 +149,6 @@ public:
   TWindowCanvas Canvas{this};
 
 protected:
-  using Handler = std::function<void(TObject* sender)>;
-  // The field of the form class that a component of the description goes
-  // into (runtime/form_loader.h).
-  using ComponentField = FormComponentField<TObject, TTimer>;
-  template <class Field>
-  static ComponentField Component(const char* name, Field& field) {
-    return ComponentField::For(name, field);
-  }
-
   // Makes the form's elements from the description built into the program
   // under that name. Throws EResNotFound for a missing resource, field or
   // handler, EReadError for a property the loader does not read.

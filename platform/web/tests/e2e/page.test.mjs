@@ -304,13 +304,15 @@ describe("the animation", () => {
 });
 
 describe("every screen", () => {
-  // Phones in both orientations (touch, ratio 3), a tablet, and a desktop
-  // window at 200 % zoom (half its CSS pixels, twice its ratio).
+  // Phones in both orientations (touch, ratio 3), a tablet, a desktop
+  // window at 200 % zoom (half its CSS pixels, twice its ratio), and the
+  // smallest screen the form fits.
   const screens = [
     { what: "a phone upright", width: 360, height: 640, ratio: 3, touch: true },
     { what: "a phone on its side", width: 640, height: 360, ratio: 3, touch: true },
     { what: "a tablet", width: 768, height: 1024, ratio: 1, touch: true },
     { what: "a window at 200 % zoom", width: 640, height: 400, ratio: 2, touch: false },
+    { what: "the smallest screen it fits", width: 320, height: 320, ratio: 2, touch: true },
   ];
   for (const screen of screens) {
     it(`shows the whole form and works with ${screen.touch ? "a finger" : "the mouse"} on ${screen.what}`, async () => {

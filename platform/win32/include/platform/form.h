@@ -20,7 +20,7 @@
 typedef struct HDC__* HDC;
 class TTimer;
 
-class TForm : public TObject {
+class TForm : public TObject, protected DescribedFormParts<TObject, TTimer> {
 public:
   TForm() = default;
   ~TForm() override;
@@ -43,16 +43,6 @@ public:
   TWindowCanvas Canvas{this};
 
 protected:
-  using Handler = std::function<void(TObject* sender)>;
-
-  // The field of the form class that a component of the description goes
-  // into (runtime/form_loader.h).
-  using ComponentField = FormComponentField<TObject, TTimer>;
-  template <class Field>
-  static ComponentField Component(const char* name, Field& field) {
-    return ComponentField::For(name, field);
-  }
-
   // Makes the window and its components from the description in the
   // resource (an RCDATA resource of that name), binding each to its field
   // and each event the description names to its handler. Throws
