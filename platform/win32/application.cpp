@@ -26,8 +26,10 @@ void CollectWaitHandles(std::vector<HANDLE>& handles, std::vector<WaitSource*>& 
 // waiting: a tick that came due while input was queued runs before the input
 // that came after it.
 void RunSignalledWaitSources() {
-  std::vector<HANDLE> handles;
-  std::vector<WaitSource*> sources;
+  // Kept from message to message: the loop has one thread, and a message
+  // then costs no allocation.
+  static std::vector<HANDLE> handles;
+  static std::vector<WaitSource*> sources;
   CollectWaitHandles(handles, sources);
   if (handles.empty()) return;
   const DWORD signalled = WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE, 0);
