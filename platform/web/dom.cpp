@@ -16,16 +16,11 @@ EM_JS(char*, js_new_string, (const char* which, int id), {
   stringToUTF8(text, copy, size);
   return copy;
 });
-EM_JS(void, js_create_form, (int width, int height, const char* caption, const char* language),
-      { Project1Page.createForm(width, height, UTF8ToString(caption), UTF8ToString(language)); });
+// The page has the form's elements already (dom_markup.cpp wrote them from
+// the same description): it is told only which control is which.
+EM_JS(void, js_create_form, (), { Project1Page.createForm(); });
 EM_JS(void, js_show_form, (int shown), { Project1Page.showForm(shown !== 0); });
-EM_JS(void, js_create_control,
-      (int id, const char* kind, int x, int y, int width, int height, const char* text, int tab_order,
-       const char* label),
-      {
-        Project1Page.createControl(id, UTF8ToString(kind), x, y, width, height, UTF8ToString(text), tab_order,
-                                   UTF8ToString(label));
-      });
+EM_JS(void, js_create_control, (int id, const char* kind), { Project1Page.createControl(id, UTF8ToString(kind)); });
 EM_JS(void, js_spin, (int field, int minimum, int maximum), { Project1Page.spin(field, minimum, maximum); });
 EM_JS(int, js_enabled, (int id), { return Project1Page.enabled(id) ? 1 : 0; });
 EM_JS(void, js_set_enabled, (int id, int enabled), { Project1Page.setEnabled(id, enabled !== 0); });
@@ -52,13 +47,10 @@ namespace dom {
 
 void SetTitle(const std::string& title) { js_set_title(title.c_str()); }
 std::string ScriptPath() { return Taken(js_new_string("script", 0)); }
-void CreateForm(int css_width, int css_height, const std::string& caption, const std::string& language) {
-  js_create_form(css_width, css_height, caption.c_str(), language.c_str());
-}
+void CreateForm(int, int, const std::string&, const std::string&) { js_create_form(); }
 void ShowForm(bool shown) { js_show_form(shown); }
-void CreateControl(int id, const char* kind, int x, int y, int width, int height, const std::string& text,
-                   int tab_order, const std::string& label) {
-  js_create_control(id, kind, x, y, width, height, text.c_str(), tab_order, label.c_str());
+void CreateControl(int id, const char* kind, int, int, int, int, const std::string&, int, const std::string&) {
+  js_create_control(id, kind);
 }
 void Spin(int field, int minimum, int maximum) { js_spin(field, minimum, maximum); }
 bool Enabled(int id) { return js_enabled(id) != 0; }

@@ -75,9 +75,7 @@ bool ShowsNumber(const std::string& text) {
 }
 
 std::string ControlMarkup(int id, const Element& e, bool first) {
-  const std::string common = Attribute("id", "control-" + std::to_string(id)) +
-                             Attribute("data-tab-order", std::to_string(e.tab_order)) +
-                             (e.enabled ? "" : " disabled");
+  const std::string common = Attribute("id", "control-" + std::to_string(id)) + (e.enabled ? "" : " disabled");
   if (e.kind == "edit") {
     std::string markup = "<input" + common + " class=\"control\" type=\"text\"" + Attribute("value", e.text) +
                          " autocomplete=\"off\" spellcheck=\"false\" inputmode=\"numeric\"";
@@ -121,11 +119,12 @@ void WriteForm() {
        << " role=\"application\"" << Attribute("aria-label", page.title.empty() ? page.caption : page.title) << ">"
        << "<canvas width=\"" << page.canvas_width << "\" height=\"" << page.canvas_height
        << "\" aria-hidden=\"true\"></canvas>";
-  bool first = true;
+  bool focus_given = false;  // to the first control that takes the focus
   for (const auto& [tab_order, id] : by_tab_order) {
     const Element& element = page.elements.at(id);
-    html << ControlMarkup(id, element, first && element.kind != "updown" && element.enabled);
-    if (element.kind != "updown" && element.enabled) first = false;
+    const bool takes_focus = element.kind != "updown" && element.enabled;
+    html << ControlMarkup(id, element, takes_focus && !focus_given);
+    focus_given = focus_given || takes_focus;
   }
   html << "</div>";
 

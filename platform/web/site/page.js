@@ -182,10 +182,8 @@ const Project1Page = (() => {
     // The form and its controls are the page's own elements, which the
     // program takes over: the description it reads is the one they were
     // written from.
-    createForm(width, height) {
+    createForm() {
       if (!form) throw new Error("the page has no form for the program");
-      formWidth = width;
-      formHeight = height;
       canvas = form.querySelector("canvas");
       context = canvas.getContext("2d", {alpha: false});
       programReady = true;
