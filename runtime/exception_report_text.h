@@ -4,6 +4,11 @@
 #include <optional>
 #include <string>
 
+// The language of the program's own messages, the report's texts among
+// them (an ISO 639 code), for those that read them out: the forms' text
+// has a language of its own.
+inline constexpr char MessagesLanguage[] = "en";
+
 // The text the exception report shows for an error's message: a full stop is
 // added when the last character sorts after "." (so after a letter or digit,
 // not after "." itself or ")").

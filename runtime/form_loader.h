@@ -66,6 +66,17 @@ protected:
   }
 };
 
+// The timer field of the form class that the object's property names (a
+// button that reads as pressed while it runs, say); throws EResNotFound
+// when the class has no timer of that name.
+template <class Field>
+auto& TimerNamed(const std::vector<Field>& fields, const FormObject& object, const std::string& property) {
+  const std::string& name = object.Text(property);
+  for (const Field& field : fields)
+    if (field.name == name && field.timer) return *field.timer;
+  throw EResNotFound(object.name + "." + property + ": no timer " + name);
+}
+
 // Where a control stands in its description: its rectangle in the
 // description's design pixels, and its place in the tab order.
 struct DescribedPlace {

@@ -16,6 +16,7 @@ using Handlers = std::map<std::string, Handler>;
 struct LoadContext {
   const Handlers& handlers;
   const MadeControls<TControl>& made;  // the controls made so far
+  const std::vector<FormComponentField<TObject, TTimer>>& fields;
 };
 
 // Nobody reads a headless program out: names and language are taken and left.
@@ -47,6 +48,8 @@ std::unique_ptr<Button> MakeClickable(const FormObject& object, LoadContext& con
 }
 
 std::unique_ptr<TControl> MakeButton(const FormObject& object, const DescribedPlace&, int, LoadContext& context) {
+  // A toggle's timer must be the form's; nobody reads out whether it is pressed.
+  if (object.Has("AccessiblePressedWhile")) TimerNamed(context.fields, object, "AccessiblePressedWhile");
   auto button = MakeClickable<TButton>(object, context);
   button->SetText(object.Text("Caption"));
   return button;
@@ -92,6 +95,6 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
   form.CheckEveryPropertyRead();
 
-  LoadContext context{handlers, controls_};
+  LoadContext context{handlers, controls_, fields};
   LoadComponents(description, fields, handlers, ControlMakers, context, controls_, 1);
 }

@@ -1,5 +1,6 @@
 #include "dom.h"
 #include "platform/forms.h"
+#include "runtime/exception_report_text.h"
 #include "timers.h"
 
 namespace {
@@ -28,4 +29,4 @@ void TApplication::Terminate() {
 
 std::string TApplication::ExecutablePath() const { return dom::ScriptPath(); }
 
-void TApplication::ShowErrorBox(const std::string& text) { dom::ShowErrorBox(Title(), text); }
+void TApplication::ShowErrorBox(const std::string& text) { dom::ShowErrorBox(Title(), text, MessagesLanguage); }

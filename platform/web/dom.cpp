@@ -22,6 +22,7 @@ EM_JS(void, js_create_form, (), { Project1Page.createForm(); });
 EM_JS(void, js_show_form, (int shown), { Project1Page.showForm(shown !== 0); });
 EM_JS(void, js_create_control, (int id, const char* kind), { Project1Page.createControl(id, UTF8ToString(kind)); });
 EM_JS(void, js_spin, (int field, int minimum, int maximum), { Project1Page.spin(field, minimum, maximum); });
+EM_JS(void, js_set_pressed, (int id, int pressed), { Project1Page.setPressed(id, pressed !== 0); });
 EM_JS(int, js_enabled, (int id), { return Project1Page.enabled(id) ? 1 : 0; });
 EM_JS(void, js_set_enabled, (int id, int enabled), { Project1Page.setEnabled(id, enabled !== 0); });
 EM_JS(void, js_set_text, (int id, const char* text), { Project1Page.setText(id, UTF8ToString(text)); });
@@ -30,8 +31,8 @@ EM_JS(void, js_resize_canvas, (int width, int height), { Project1Page.resizeCanv
 EM_JS(void, js_put_pixels, (const void* data, int stride, int x, int y, int width, int height),
       { Project1Page.putPixels(HEAPU8, data, stride, x, y, width, height); });
 EM_JS(void, js_ticking, (int ticking), { Project1Page.ticking(ticking !== 0); });
-EM_JS(void, js_show_error_box, (const char* title, const char* text),
-      { Project1Page.showErrorBox(UTF8ToString(title), UTF8ToString(text)); });
+EM_JS(void, js_show_error_box, (const char* title, const char* text, const char* language),
+      { Project1Page.showErrorBox(UTF8ToString(title), UTF8ToString(text), UTF8ToString(language)); });
 EM_JS(void, js_ended, (const char* title), { Project1Page.ended(UTF8ToString(title)); });
 
 // A string the page made with _malloc, taken over and freed.
@@ -53,6 +54,7 @@ void CreateControl(int id, const char* kind, int, int, int, int, const std::stri
   js_create_control(id, kind);
 }
 void Spin(int field, int minimum, int maximum) { js_spin(field, minimum, maximum); }
+void SetPressed(int id, bool pressed) { js_set_pressed(id, pressed); }
 bool Enabled(int id) { return js_enabled(id) != 0; }
 void SetEnabled(int id, bool enabled) { js_set_enabled(id, enabled); }
 std::string Text(int id) { return Taken(js_new_string("text", id)); }
@@ -63,8 +65,8 @@ void PutPixels(const void* data, int stride, int x, int y, int width, int height
   js_put_pixels(data, stride, x, y, width, height);
 }
 void Ticking(bool ticking) { js_ticking(ticking); }
-void ShowErrorBox(const std::string& title, const std::string& text) {
-  js_show_error_box(title.c_str(), text.c_str());
+void ShowErrorBox(const std::string& title, const std::string& text, const std::string& language) {
+  js_show_error_box(title.c_str(), text.c_str(), language.c_str());
 }
 void Ended(const std::string& title) { js_ended(title.c_str()); }
 

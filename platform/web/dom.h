@@ -25,6 +25,9 @@ void CreateControl(int id, const char* kind, int x, int y, int width, int height
 // technology, its value the number it shows; the spinner's own arrows are
 // left out of what that technology sees.
 void Spin(int field, int minimum, int maximum);
+// The button is a toggle to assistive technology, pressed or not; what
+// shows on it stays as it is.
+void SetPressed(int id, bool pressed);
 bool Enabled(int id);
 void SetEnabled(int id, bool enabled);
 std::string Text(int id);
@@ -37,7 +40,8 @@ void ResizeCanvas(int width, int height);
 void PutPixels(const void* data, int stride, int x, int y, int width, int height);
 
 void Ticking(bool ticking);  // whether the page is to call for frames
-void ShowErrorBox(const std::string& title, const std::string& text);
+// language: of the message, for those that read it out.
+void ShowErrorBox(const std::string& title, const std::string& text, const std::string& language);
 void Ended(const std::string& title);  // the program has ended: the page says so
 
 }  // namespace dom

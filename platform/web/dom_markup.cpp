@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -34,6 +35,7 @@ struct Element {
   bool enabled = true;
   bool spin = false;
   int minimum = 0, maximum = 0;
+  std::optional<bool> pressed;  // a toggle's
 };
 
 struct Page {
@@ -103,7 +105,8 @@ std::string ControlMarkup(int id, const Element& e, bool first) {
            Attribute("src", half + ".png") + Attribute("srcset", half + ".png 1x, " + half + "@3x.png 3x") +
            Attribute("data-glyph", e.text) + "></button>";
   }
-  return "<button" + common + " class=\"control\" type=\"button\"" + (first ? " autofocus" : "") + ">" +
+  const std::string pressed = e.pressed ? Attribute("aria-pressed", *e.pressed ? "true" : "false") : "";
+  return "<button" + common + " class=\"control\" type=\"button\"" + pressed + (first ? " autofocus" : "") + ">" +
          Escaped(e.text) + "</button>";
 }
 
@@ -170,6 +173,7 @@ void Spin(int field, int minimum, int maximum) {
   element.minimum = minimum;
   element.maximum = maximum;
 }
+void SetPressed(int id, bool pressed) { page.elements.at(id).pressed = pressed; }
 bool Enabled(int id) { return page.elements.at(id).enabled; }
 void SetEnabled(int id, bool enabled) { page.elements.at(id).enabled = enabled; }
 std::string Text(int id) { return page.elements.at(id).text; }
@@ -181,7 +185,7 @@ void ResizeCanvas(int width, int height) {
 }
 void PutPixels(const void*, int, int, int, int, int) {}
 void Ticking(bool) {}
-void ShowErrorBox(const std::string&, const std::string&) {}
+void ShowErrorBox(const std::string&, const std::string&, const std::string&) {}
 void Ended(const std::string&) {}
 
 }  // namespace dom

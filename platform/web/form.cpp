@@ -24,6 +24,7 @@ struct LoadContext {
   int design_dpi;
   const Handlers& handlers;
   const MadeControls<TControl>& made;  // the controls made so far
+  const std::vector<FormComponentField<TObject, TTimer>>& fields;
 
   int Css(int length) const { return ScaleLength(length, design_dpi, CssPixelsPerInch); }
   PixelRect Css(const DescribedPlace& place) const {
@@ -75,7 +76,14 @@ std::unique_ptr<TControl> MakeButtonOf(const char* kind, const std::string& text
 std::unique_ptr<TControl> MakeButton(const FormObject& object, const DescribedPlace& place, int id,
                                      LoadContext& context) {
   const std::string& caption = object.Text("Caption");
-  return MakeButtonOf<TButton>("button", caption, caption, object, place, id, context);
+  auto button = MakeButtonOf<TButton>("button", caption, caption, object, place, id, context);
+  // A toggle to assistive technology, pressed while its timer runs.
+  if (object.Has("AccessiblePressedWhile")) {
+    TTimer& timer = TimerNamed(context.fields, object, "AccessiblePressedWhile");
+    dom::SetPressed(id, timer.Enabled());
+    timer.WhenSwitched([id](bool enabled) { dom::SetPressed(id, enabled); });
+  }
+  return button;
 }
 
 std::unique_ptr<TControl> MakeBitBtn(const FormObject& object, const DescribedPlace& place, int id,
@@ -112,7 +120,7 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   form.OneOf("Font.Color", {"clWindowText"});
   form.Text("Font.Name");                  // the page's own sans-serif face, at the size below
   form.Integer("Font.Height");
-  LoadContext context{form.Integer("PixelsPerInch"), handlers, controls_};
+  LoadContext context{form.Integer("PixelsPerInch"), handlers, controls_, fields};
   css_width_ = context.Css(form.Integer("ClientWidth"));
   css_height_ = context.Css(form.Integer("ClientHeight"));
   dom::CreateForm(css_width_, css_height_, form.Text("Caption"),

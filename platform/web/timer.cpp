@@ -38,6 +38,7 @@ void TTimer::SetEnabled(bool enabled) {
   enabled_ = enabled;
   due_ms_ = 0;
   TellThePage();
+  for (const auto& watcher : switch_watchers_) watcher(enabled);
 }
 
 void TTimer::Advance(double elapsed_ms, int max_ticks) {

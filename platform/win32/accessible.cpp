@@ -30,7 +30,7 @@ class ControlAccessible final : public IAccessible {
 public:
   ControlAccessible(IAccessible* standard, HWND control, const AccessibleTraits& traits)
       : standard_(standard), control_(control), name_(WideFromUtf8(traits.name)), role_(traits.role),
-        pressable_(traits.pressable) {}
+        pressable_(traits.pressable), spin_box_(traits.spin_box), pressed_(traits.pressed) {}
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
@@ -74,7 +74,8 @@ public:
     const HRESULT result = standard_->get_accRole(child, role);
     // Only where the proxy knows no better than "a client area" (Wine's, for
     // buttons and the up-down): Windows' own roles stand.
-    if (IsSelf(child) && role_ && SUCCEEDED(result) && role->vt == VT_I4 && role->lVal == ROLE_SYSTEM_CLIENT)
+    if (IsSelf(child) && role_ && SUCCEEDED(result) && role->vt == VT_I4 &&
+        (role->lVal == ROLE_SYSTEM_CLIENT || spin_box_))
       role->lVal = role_;
     return result;
   }
@@ -105,7 +106,12 @@ public:
     return standard_->get_accDescription(child, text);
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-    return standard_->get_accState(child, state);
+    const HRESULT result = standard_->get_accState(child, state);
+    if (IsSelf(child) && pressed_ && SUCCEEDED(result) && state->vt == VT_I4) {
+      if (pressed_()) state->lVal |= STATE_SYSTEM_PRESSED;
+      else state->lVal &= ~STATE_SYSTEM_PRESSED;
+    }
+    return result;
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override { return standard_->get_accHelp(child, help); }
   HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
@@ -142,6 +148,8 @@ private:
   std::wstring name_;
   long role_;
   bool pressable_;
+  bool spin_box_;
+  std::function<bool()> pressed_;
 };
 
 // Each control made accessible: its traits and the window procedure it had.
@@ -179,6 +187,17 @@ LRESULT CALLBACK AccessibleProcedure(HWND control, UINT message, WPARAM wparam, 
 }
 
 }  // namespace
+
+void MakeSpinBox(HWND field) {
+  const auto found = AccessibleControls().find(field);
+  if (found == AccessibleControls().end()) return;
+  found->second.traits.role = ROLE_SYSTEM_SPINBUTTON;
+  found->second.traits.spin_box = true;
+}
+
+void TellValueChanged(HWND control) { NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF); }
+
+void TellStateChanged(HWND control) { NotifyWinEvent(EVENT_OBJECT_STATECHANGE, control, OBJID_CLIENT, CHILDID_SELF); }
 
 void MakeAccessible(HWND control, AccessibleTraits traits) {
   const auto previous = reinterpret_cast<WNDPROC>(

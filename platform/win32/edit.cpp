@@ -29,4 +29,8 @@ void TEdit::Create(HWND parent, const ControlPlace& place, int id, HFONT font, c
       SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SpinnerKeysProcedure)));
 }
 
+void TEdit::Command(unsigned code) {
+  if (code == EN_CHANGE && OnChange) OnChange();
+}
+
 TEdit::Procedure TEdit::EditProcedure() const { return reinterpret_cast<Procedure>(edit_procedure_); }

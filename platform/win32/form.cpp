@@ -55,6 +55,7 @@ struct LoadContext {
   int design_dpi, dpi;
   const Handlers& handlers;
   const MadeControls<TWinControl>& made;  // the controls made so far
+  const std::vector<FormComponentField<TObject, TTimer>>& fields;
 
   ControlPlace Scaled(const DescribedPlace& place) const {
     const auto scale = [this](int length) { return ScaleLength(length, design_dpi, dpi); };
@@ -74,6 +75,7 @@ MadeControl MakeEdit(const FormObject& object, const DescribedPlace& place, int 
   auto edit = std::make_unique<TEdit>();
   edit->Create(context.parent, context.Scaled(place), id, context.font, object.Text("Text"));
   MakeAccessible(edit->Handle(), {AccessibleName(object)});
+  edit->OnChange = [field = edit->Handle()] { TellValueChanged(field); };
   return edit;
 }
 
@@ -83,15 +85,28 @@ MadeControl MakeUpDown(const FormObject& object, const DescribedPlace& place, in
   spinner->Create(context.parent, context.Scaled(place), id, object.Integer("Min"), object.Integer("Max"),
                   object.Integer("Position"));
   MakeAccessible(spinner->Handle(), {AccessibleName(object), ROLE_SYSTEM_SPINBUTTON});
-  if (object.Has("Associate")) spinner->Associate(&context.made.Named<TEdit>(object, "Associate"));
+  if (object.Has("Associate")) {
+    TEdit& field = context.made.Named<TEdit>(object, "Associate");
+    spinner->Associate(&field);
+    // The count is one spin box: the field, its value the text, which the
+    // arrows step.
+    MakeSpinBox(field.Handle());
+  }
   return spinner;
 }
 
 MadeControl MakeButton(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
   auto button = std::make_unique<TButton>();
   button->Create(context.parent, context.Scaled(place), id, context.font, object.Text("Caption"));
-  // Called by its caption.
-  MakeAccessible(button->Handle(), {"", ROLE_SYSTEM_PUSHBUTTON, true});
+  // Called by its caption; a toggle to assistive technology, pressed while
+  // its timer runs, where the description says so.
+  AccessibleTraits traits{"", ROLE_SYSTEM_PUSHBUTTON, true};
+  if (object.Has("AccessiblePressedWhile")) {
+    TTimer& timer = TimerNamed(context.fields, object, "AccessiblePressedWhile");
+    traits.pressed = [&timer] { return timer.Enabled(); };
+    timer.WhenSwitched([handle = button->Handle()](bool) { TellStateChanged(handle); });
+  }
+  MakeAccessible(button->Handle(), std::move(traits));
   if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
   return button;
 }
@@ -198,7 +213,7 @@ void TForm::LoadFromText(const std::string& text, const std::vector<ComponentFie
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
   form.CheckEveryPropertyRead();
 
-  LoadContext context{handle_, font_, form.Integer("PixelsPerInch"), dpi, handlers, controls_};
+  LoadContext context{handle_, font_, form.Integer("PixelsPerInch"), dpi, handlers, controls_, fields};
   LoadComponents(description, fields, handlers, ControlMakers, context, controls_, FirstControlId);
 
   // Tab goes through the controls in their z-order, top first: each in tab

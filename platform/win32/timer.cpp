@@ -50,6 +50,9 @@ TTimer::~TTimer() {
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
+  // Told first: Enabled reads true from here on, also when the system
+  // refuses the timer below.
+  for (const auto& watcher : switch_watchers_) watcher(enabled);
   if (enabled) {
     Start();
   } else if (running_) {

@@ -11,15 +11,19 @@
 #include "glib_main_context.h"
 #include "platform/edit.h"
 #include "platform/form.h"
+#include "platform/timer.h"
 #include "platform/up_down.h"
+#include "runtime/exception_report_text.h"
 #include "runtime/form_description.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
+#include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <atk-bridge.h>
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -29,25 +33,46 @@
 
 namespace {
 
-// What is on the bus: the application, its frame, the frame's controls.
+// What is on the bus: the application, its frame and the frame's
+// controls, and the alert while one is up.
 struct OnTheBus {
-  std::vector<std::unique_ptr<AccessibleWidget>> widgets;
   AtkObject* application = nullptr;
   AtkObject* frame = nullptr;
   std::vector<AtkObject*> controls;
+  std::vector<AtkObject*> alert;  // the alert, then its label and button
   bool running = false;
-
-  AccessibleWidget& Add(AccessibleWidget::Kind kind, Fl_Widget* widget) {
-    widgets.push_back(std::make_unique<AccessibleWidget>());
-    widgets.back()->kind = kind;
-    widgets.back()->widget = widget;
-    return *widgets.back();
-  }
 };
 
 OnTheBus& Bus() {
   static OnTheBus bus;
   return bus;
+}
+
+AccessibleWidget* Record(AccessibleWidget::Kind kind, Fl_Widget* widget, std::string locale = {}) {
+  auto* record = new AccessibleWidget{};
+  record->kind = kind;
+  record->widget = widget;
+  record->locale = std::move(locale);
+  return record;
+}
+
+// Before FLTK waits for the next event: what changed is told now, so that
+// it reaches the bus at once, also when nothing else happens after it. A
+// turn that changed nothing costs no turn of GLib's loop.
+void TellBeforeWaiting(void*) {
+  OnTheBus& bus = Bus();
+  // A screen reader that has just come (or the bridge's listeners, which
+  // come after the program is registered, at start-up) hears which window
+  // is active and which control has the keyboard, as at a window's start.
+  if (EventListenersArrived()) {
+    ForgetToldActivationAndFocus(bus.frame);
+    for (AtkObject* object : bus.controls) ForgetToldActivationAndFocus(object);
+    for (AtkObject* object : bus.alert) ForgetToldActivationAndFocus(object);
+  }
+  bool told = TellChanges(bus.frame);
+  for (AtkObject* object : bus.controls) told |= TellChanges(object);
+  for (AtkObject* object : bus.alert) told |= TellChanges(object);
+  if (told) TurnGlibMainContext();
 }
 
 // The form class's name, which its description is registered under.
@@ -59,17 +84,40 @@ std::string ClassName(const TForm& form) {
   return class_name;
 }
 
-// Each control's accessible name from the form's description, in the order
-// of its components (as the Fluid form makes its widgets); none without one.
-std::vector<std::optional<std::string>> DescribedNames(const TForm& form) {
-  std::vector<std::optional<std::string>> names;
+// What the form's description says of each control for assistive
+// technology, in the order of its components (as the Fluid form makes its
+// widgets): its name, and for a toggle the timer (by its place among the
+// form's timers) it reads as pressed while.
+struct DescribedControl {
+  std::optional<std::string> name;
+  int pressed_while_timer = -1;
+};
+
+struct DescribedForm {
+  std::string language;
+  std::vector<DescribedControl> controls;
+};
+
+DescribedForm Described(const TForm& form) {
+  DescribedForm described;
   const std::string* text = FormDescriptionOf(ClassName(form));
-  if (!text) return names;
-  for (const FormObject& object : ParseFormDescription(*text).components) {
+  if (!text) return described;
+  const FormDescription description = ParseFormDescription(*text);
+  if (description.form.Has("Language")) described.language = description.form.Text("Language");
+  std::vector<std::string> timers;
+  for (const FormObject& object : description.components)
+    if (object.class_name == "TTimer") timers.push_back(object.name);
+  for (const FormObject& object : description.components) {
     if (object.class_name == "TTimer") continue;
-    names.push_back(object.Has("AccessibleName") ? std::optional(object.Text("AccessibleName")) : std::nullopt);
+    DescribedControl control;
+    if (object.Has("AccessibleName")) control.name = object.Text("AccessibleName");
+    if (object.Has("AccessiblePressedWhile")) {
+      const auto timer = std::find(timers.begin(), timers.end(), object.Text("AccessiblePressedWhile"));
+      if (timer != timers.end()) control.pressed_while_timer = static_cast<int>(timer - timers.begin());
+    }
+    described.controls.push_back(control);
   }
-  return names;
+  return described;
 }
 
 // Whether an accessibility bus may be there to find, where the bridge would
@@ -100,54 +148,88 @@ bool ABusMayBeFound() {
 bool StartAccessibility(TForm& form, const std::string& title) {
   if (!ABusMayBeFound()) return false;
   OnTheBus& bus = Bus();
-  bus.application = MakeAccessibleObject(bus.Add(AccessibleWidget::Application, nullptr), ATK_ROLE_APPLICATION,
+  const DescribedForm described = Described(form);
+  bus.application = MakeAccessibleObject(Record(AccessibleWidget::Application, nullptr), ATK_ROLE_APPLICATION,
                                          title, nullptr);
   BecomeAtkToolkit(bus.application);
-  bus.frame = MakeAccessibleObject(bus.Add(AccessibleWidget::Frame, &form), ATK_ROLE_FRAME, title, bus.application);
-  const auto names = DescribedNames(form);
+  bus.frame = MakeAccessibleObject(Record(AccessibleWidget::Frame, &form, described.language), ATK_ROLE_FRAME, title,
+                                   bus.application);
   for (int i = 0; i < form.children(); ++i) {
     Fl_Widget* widget = form.child(i);
-    const std::string* described = i < static_cast<int>(names.size()) && names[static_cast<std::size_t>(i)]
-                                       ? &*names[static_cast<std::size_t>(i)]
-                                       : nullptr;
+    const DescribedControl control =
+        i < static_cast<int>(described.controls.size()) ? described.controls[static_cast<std::size_t>(i)]
+                                                        : DescribedControl{};
     if (auto* field = dynamic_cast<TEdit*>(widget)) {
-      AccessibleWidget& spin = bus.Add(AccessibleWidget::SpinButton, field);
+      AccessibleWidget* spin = Record(AccessibleWidget::SpinButton, field, described.language);
       for (int j = 0; j < form.children(); ++j)
         if (auto* spinner = dynamic_cast<TUpDown*>(form.child(j)); spinner && spinner->Associated() == field)
-          spin.spinner = spinner;
-      spin.told.text = field->Text();
-      spin.told.enabled = field->active_r();
-      bus.controls.push_back(MakeAccessibleObject(spin, ATK_ROLE_SPIN_BUTTON,
-                                                  described ? *described : "", bus.frame));
+          spin->spinner = spinner;
+      spin->told.text = field->Text();
+      spin->told.enabled = field->active_r();
+      bus.controls.push_back(MakeAccessibleObject(spin, ATK_ROLE_SPIN_BUTTON, control.name.value_or(""), bus.frame));
     } else if (dynamic_cast<Fl_Button*>(widget)) {
-      AccessibleWidget& button = bus.Add(AccessibleWidget::PushButton, widget);
-      button.told.enabled = widget->active_r();
-      bus.controls.push_back(MakeAccessibleObject(button, ATK_ROLE_PUSH_BUTTON,
-                                                  described ? *described : (widget->label() ? widget->label() : ""),
+      const auto& timers = form.Timers();
+      const bool toggle = control.pressed_while_timer >= 0 &&
+                          control.pressed_while_timer < static_cast<int>(timers.size());
+      AccessibleWidget* button =
+          Record(toggle ? AccessibleWidget::ToggleButton : AccessibleWidget::PushButton, widget, described.language);
+      if (toggle) button->pressed_while = timers[static_cast<std::size_t>(control.pressed_while_timer)];
+      button->told.enabled = widget->active_r();
+      bus.controls.push_back(MakeAccessibleObject(button, toggle ? ATK_ROLE_TOGGLE_BUTTON : ATK_ROLE_PUSH_BUTTON,
+                                                  control.name.value_or(widget->label() ? widget->label() : ""),
                                                   bus.frame));
     }
   }
   // Without a bus to speak to, the program goes on as it would without it.
-  if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) return false;
+  if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
+    StopBeingAtkToolkit();
+    return false;
+  }
   bus.running = true;
+  Fl::add_check(TellBeforeWaiting);
   TurnGlibMainContext();
   return true;
-}
-
-void AccessibilityCatchUp() {
-  OnTheBus& bus = Bus();
-  if (!bus.running) return;
-  bool told = TellChanges(bus.frame);
-  for (AtkObject* object : bus.controls) told |= TellChanges(object);
-  // What was told goes out through GLib's loop now; a tick that changed
-  // nothing costs no turn of it.
-  if (told) TurnGlibMainContext();
 }
 
 void StopAccessibility() {
   OnTheBus& bus = Bus();
   if (!bus.running) return;
   bus.running = false;
+  Fl::remove_check(TellBeforeWaiting);
+  StopBeingAtkToolkit();
   atk_bridge_adaptor_cleanup();
   StopTurningGlibMainContext();
+}
+
+AccessibleAlert::AccessibleAlert(Fl_Window& box, Fl_Widget& message_widget, const std::string& message,
+                                 Fl_Widget& ok) {
+  OnTheBus& bus = Bus();
+  if (!bus.running) return;
+  AtkObject* alert = MakeAccessibleObject(Record(AccessibleWidget::Alert, &box, MessagesLanguage), ATK_ROLE_ALERT,
+                                          box.label() ? box.label() : "", bus.application);
+  AtkObject* label = MakeAccessibleObject(Record(AccessibleWidget::Label, &message_widget, MessagesLanguage),
+                                          ATK_ROLE_LABEL, message, alert);
+  AtkObject* button = MakeAccessibleObject(Record(AccessibleWidget::PushButton, &ok, MessagesLanguage),
+                                           ATK_ROLE_PUSH_BUTTON, ok.label() ? ok.label() : "", alert);
+  bus.alert = {alert, label, button};
+  // A new window of the application; its activation and the button's focus
+  // follow before the program waits.
+  g_signal_emit_by_name(bus.application, "children-changed::add", WidgetOf(alert).index_in_parent, alert);
+  g_signal_emit_by_name(alert, "create");
+  TellBeforeWaiting(nullptr);
+}
+
+AccessibleAlert::~AccessibleAlert() {
+  OnTheBus& bus = Bus();
+  if (!bus.running || bus.alert.empty()) return;
+  AtkObject* alert = bus.alert.front();
+  for (auto object = bus.alert.rbegin(); object != bus.alert.rend(); ++object) TellGone(*object);
+  auto& windows = WidgetOf(bus.application).children;
+  const int index = WidgetOf(alert).index_in_parent;
+  windows.erase(std::remove(windows.begin(), windows.end(), alert), windows.end());
+  g_signal_emit_by_name(bus.application, "children-changed::remove", index, alert);
+  TurnGlibMainContext();
+  WidgetOf(alert).children.clear();
+  for (AtkObject* object : bus.alert) g_object_unref(object);
+  bus.alert.clear();
 }

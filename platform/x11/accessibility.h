@@ -1,24 +1,35 @@
-// The main window and its controls for assistive technology (a screen
-// reader), on the desktop's accessibility bus (AT-SPI) through ATK and its
-// bridge: FLTK 1.3 exposes nothing of its own. The window is a frame named
-// with the application's title; a field with a spinner attached is one spin
-// button, with its value, text and the increment and decrement actions;
-// buttons are push buttons whose action clicks them. Names come from the
-// form's description. Without an accessibility bus none of it starts, and
-// the program runs as it would without it.
+// The main window, its controls and the error box for assistive technology
+// (a screen reader), on the desktop's accessibility bus (AT-SPI) through
+// ATK and its bridge: FLTK 1.3 exposes nothing of its own. The window is a
+// frame named with the application's title; a field with a spinner
+// attached is one spin button, with its value, text and the increment and
+// decrement actions; buttons are push buttons whose action clicks them,
+// and a button that starts a timer reads as pressed while it runs; the
+// error box is an alert. Names come from the form's description. What
+// changes is told before the program next waits. Without an accessibility
+// bus none of it starts, and the program runs as it would without it.
 #pragma once
 
 #include <string>
 
+class Fl_Widget;
+class Fl_Window;
 class TForm;
 
 // Puts the form on the bus as the application's main window, with the
 // application's title; true when a bus took it.
 bool StartAccessibility(TForm& form, const std::string& title);
 
-// After every turn of the event loop: tells the bus what changed (the
-// keyboard focus, a control's state, the field's text, the window's
-// activation). Does nothing when the bus is not there.
-void AccessibilityCatchUp();
-
 void StopAccessibility();
+
+// An error box on the bus while this lives: an alert named with the box's
+// title, its message a label (which screen readers read with an alert),
+// its button
+// "OK". Nothing when the bus is not there.
+class AccessibleAlert {
+public:
+  AccessibleAlert(Fl_Window& box, Fl_Widget& message_widget, const std::string& message, Fl_Widget& ok);
+  ~AccessibleAlert();
+  AccessibleAlert(const AccessibleAlert&) = delete;
+  AccessibleAlert& operator=(const AccessibleAlert&) = delete;
+};

@@ -5,6 +5,7 @@
 #include "accessible_objects.h"
 
 #include "platform/edit.h"
+#include "platform/timer.h"
 #include "platform/up_down.h"
 #include "runtime/exceptions.h"
 #include "runtime/str_to_int.h"
@@ -39,12 +40,31 @@ double ValueOf(const AccessibleWidget& widget) {
   }
 }
 
+bool ShowsNumber(const AccessibleWidget& widget) {
+  try {
+    StrToInt(FieldOf(widget).Text());
+    return true;
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
 bool IsFocused(const AccessibleWidget& widget) { return widget.widget && Fl::focus() == widget.widget; }
 
 bool WindowActive(const AccessibleWidget& window) {
   Fl_Widget* focus = Fl::focus();
-  return focus && (focus == window.widget || focus->window() == window.widget);
+  return window.widget && focus && (focus == window.widget || focus->window() == window.widget);
 }
+
+bool IsWindow(const AccessibleWidget& widget) {
+  return widget.kind == AccessibleWidget::Frame || widget.kind == AccessibleWidget::Alert;
+}
+
+bool IsButton(const AccessibleWidget& widget) {
+  return widget.kind == AccessibleWidget::PushButton || widget.kind == AccessibleWidget::ToggleButton;
+}
+
+bool IsPressed(const AccessibleWidget& widget) { return widget.pressed_while && widget.pressed_while->Enabled(); }
 
 // AtkObject
 
@@ -63,7 +83,10 @@ gint IndexInParent(AtkObject* object) { return Of(object).index_in_parent; }
 AtkStateSet* RefStateSet(AtkObject* object) {
   AtkStateSet* states = ATK_OBJECT_CLASS(widget_accessible_parent_class)->ref_state_set(object);
   const AccessibleWidget& widget = Of(object);
-  if (!widget.widget) return states;
+  if (!widget.widget) {
+    if (widget.kind != AccessibleWidget::Application) atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
+    return states;
+  }
   if (widget.widget->visible_r()) {
     atk_state_set_add_state(states, ATK_STATE_VISIBLE);
     atk_state_set_add_state(states, ATK_STATE_SHOWING);
@@ -74,9 +97,15 @@ AtkStateSet* RefStateSet(AtkObject* object) {
     atk_state_set_add_state(states, ATK_STATE_SENSITIVE);
   }
   switch (widget.kind) {
+    case AccessibleWidget::Alert:
+      atk_state_set_add_state(states, ATK_STATE_MODAL);
+      [[fallthrough]];
     case AccessibleWidget::Frame:
       if (WindowActive(widget)) atk_state_set_add_state(states, ATK_STATE_ACTIVE);
       break;
+    case AccessibleWidget::ToggleButton:
+      if (IsPressed(widget)) atk_state_set_add_state(states, ATK_STATE_CHECKED);
+      [[fallthrough]];
     case AccessibleWidget::SpinButton:
       atk_state_set_add_state(states, ATK_STATE_SINGLE_LINE);
       if (enabled) atk_state_set_add_state(states, ATK_STATE_EDITABLE);
@@ -85,10 +114,22 @@ AtkStateSet* RefStateSet(AtkObject* object) {
       if (enabled) atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
       if (IsFocused(widget)) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
       break;
+    case AccessibleWidget::Label:
     case AccessibleWidget::Application:
       break;
   }
   return states;
+}
+
+const gchar* Locale(AtkObject* object) {
+  const AccessibleWidget& widget = Of(object);
+  if (!widget.locale.empty()) return widget.locale.c_str();
+  return ATK_OBJECT_CLASS(widget_accessible_parent_class)->get_object_locale(object);
+}
+
+void Finalize(GObject* object) {
+  delete reinterpret_cast<WidgetAccessible*>(object)->widget;
+  G_OBJECT_CLASS(widget_accessible_parent_class)->finalize(object);
 }
 
 void widget_accessible_init(WidgetAccessible*) {}
@@ -99,6 +140,8 @@ void widget_accessible_class_init(WidgetAccessibleClass* klass) {
   object->ref_child = RefChild;
   object->get_index_in_parent = IndexInParent;
   object->ref_state_set = RefStateSet;
+  object->get_object_locale = Locale;
+  G_OBJECT_CLASS(klass)->finalize = Finalize;
 }
 
 // AtkComponent: where the window and the controls stand on the screen.
@@ -106,6 +149,10 @@ void widget_accessible_class_init(WidgetAccessibleClass* klass) {
 void Extents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height, AtkCoordType coordinates) {
   const AccessibleWidget& accessible = Of(component);
   Fl_Widget* widget = accessible.widget;
+  if (!widget) {
+    *x = *y = *width = *height = 0;
+    return;
+  }
   Fl_Window* window = widget->as_window() ? widget->as_window() : widget->window();
   int left = widget->as_window() ? 0 : widget->x(), top = widget->as_window() ? 0 : widget->y();
   if (coordinates == ATK_XY_SCREEN && window) {
@@ -135,14 +182,19 @@ void ComponentInit(AtkComponentIface* iface) {
 // bus's request has been answered, as the user's own click would.
 
 struct RequestedAction {
-  AccessibleWidget* widget;
+  AtkObject* object;  // held until the action has run
   int action;
 };
 
 void RunAction(void* data) {
   std::unique_ptr<RequestedAction> requested(static_cast<RequestedAction*>(data));
-  AccessibleWidget& widget = *requested->widget;
-  if (widget.kind == AccessibleWidget::PushButton) {
+  AccessibleWidget& widget = Of(requested->object);
+  struct Release {
+    AtkObject* object;
+    ~Release() { g_object_unref(object); }
+  } release{requested->object};
+  if (!widget.widget) return;
+  if (IsButton(widget)) {
     if (widget.widget->active_r()) widget.widget->do_callback();
   } else if (widget.spinner) {
     widget.spinner->Step(requested->action == 0 ? +1 : -1);
@@ -158,7 +210,7 @@ const gchar* ActionName(AtkAction* action, gint i) {
 
 gboolean DoAction(AtkAction* action, gint i) {
   if (i < 0 || i >= ActionCount(action)) return FALSE;
-  Fl::add_timeout(0, RunAction, new RequestedAction{&Of(action), i});
+  Fl::add_timeout(0, RunAction, new RequestedAction{ATK_OBJECT(g_object_ref(action)), i});
   return TRUE;
 }
 
@@ -280,16 +332,26 @@ static void spin_button_accessible_class_init(SpinButtonAccessibleClass*) {}
 static void push_button_accessible_init(PushButtonAccessible*) {}
 static void push_button_accessible_class_init(PushButtonAccessibleClass*) {}
 
-AtkObject* MakeAccessibleObject(AccessibleWidget& widget, AtkRole role, const std::string& name, AtkObject* parent) {
+AtkObject* MakeAccessibleObject(AccessibleWidget* widget, AtkRole role, const std::string& name, AtkObject* parent) {
   GType type = widget_accessible_get_type();
-  switch (widget.kind) {
-    case AccessibleWidget::Application: break;
-    case AccessibleWidget::Frame: type = frame_accessible_get_type(); break;
-    case AccessibleWidget::SpinButton: type = spin_button_accessible_get_type(); break;
-    case AccessibleWidget::PushButton: type = push_button_accessible_get_type(); break;
+  switch (widget->kind) {
+    case AccessibleWidget::Application:
+    case AccessibleWidget::Label:
+      break;
+    case AccessibleWidget::Frame:
+    case AccessibleWidget::Alert:
+      type = frame_accessible_get_type();
+      break;
+    case AccessibleWidget::SpinButton:
+      type = spin_button_accessible_get_type();
+      break;
+    case AccessibleWidget::PushButton:
+    case AccessibleWidget::ToggleButton:
+      type = push_button_accessible_get_type();
+      break;
   }
   auto* made = static_cast<WidgetAccessible*>(g_object_new(type, nullptr));
-  made->widget = &widget;
+  made->widget = widget;
   AtkObject* object = ATK_OBJECT(made);
   atk_object_initialize(object, nullptr);
   atk_object_set_role(object, role);
@@ -297,7 +359,7 @@ AtkObject* MakeAccessibleObject(AccessibleWidget& widget, AtkRole role, const st
   if (parent) {
     atk_object_set_parent(object, parent);
     AccessibleWidget& parent_widget = Of(parent);
-    widget.index_in_parent = static_cast<int>(parent_widget.children.size());
+    widget->index_in_parent = static_cast<int>(parent_widget.children.size());
     parent_widget.children.push_back(object);
   }
   return object;
@@ -305,20 +367,24 @@ AtkObject* MakeAccessibleObject(AccessibleWidget& widget, AtkRole role, const st
 
 AccessibleWidget& WidgetOf(AtkObject* object) { return Of(object); }
 
+namespace {
+
+bool TellActivation(AtkObject* object, AccessibleWidget& window, bool active) {
+  if (active == window.told.active) return false;
+  window.told.active = active;
+  atk_object_notify_state_change(object, ATK_STATE_ACTIVE, active);
+  g_signal_emit_by_name(object, active ? "activate" : "deactivate");
+  return true;
+}
+
+}  // namespace
+
 bool TellChanges(AtkObject* object) {
   AccessibleWidget& widget = Of(object);
+  if (!widget.widget || widget.kind == AccessibleWidget::Label) return false;
+  if (IsWindow(widget)) return TellActivation(object, widget, WindowActive(widget));
   auto& told = widget.told;
   bool changed = false;
-  if (widget.kind == AccessibleWidget::Frame) {
-    const bool active = WindowActive(widget);
-    if (active != told.active) {
-      told.active = active;
-      atk_object_notify_state_change(object, ATK_STATE_ACTIVE, active);
-      g_signal_emit_by_name(object, active ? "activate" : "deactivate");
-      changed = true;
-    }
-    return changed;
-  }
   const bool enabled = widget.widget->active_r();
   if (enabled != told.enabled) {
     told.enabled = enabled;
@@ -326,11 +392,13 @@ bool TellChanges(AtkObject* object) {
     atk_object_notify_state_change(object, ATK_STATE_SENSITIVE, enabled);
     changed = true;
   }
-  const bool focused = IsFocused(widget);
-  if (focused != told.focused) {
-    told.focused = focused;
-    atk_object_notify_state_change(object, ATK_STATE_FOCUSED, focused);
-    changed = true;
+  if (widget.kind == AccessibleWidget::ToggleButton) {
+    const bool pressed = IsPressed(widget);
+    if (pressed != told.pressed) {
+      told.pressed = pressed;
+      atk_object_notify_state_change(object, ATK_STATE_CHECKED, pressed);
+      changed = true;
+    }
   }
   if (widget.kind == AccessibleWidget::SpinButton) {
     const std::string text = FieldOf(widget).Text();
@@ -340,9 +408,38 @@ bool TellChanges(AtkObject* object) {
       g_signal_emit_by_name(object, "text-remove", 0, static_cast<gint>(g_utf8_strlen(old.c_str(), -1)), old.c_str());
       g_signal_emit_by_name(object, "text-insert", 0, static_cast<gint>(g_utf8_strlen(text.c_str(), -1)),
                             text.c_str());
-      g_signal_emit_by_name(object, "value-changed", ValueOf(widget), text.c_str());
+      // A new number as GTK's spin buttons tell it (a change of the object's
+      // "accessible-value"), which is what screen readers announce, and as
+      // AtkValue's own signal; a text that is no number has no value to
+      // announce (the keys typed are heard).
+      if (ShowsNumber(widget)) {
+        g_object_notify(G_OBJECT(object), "accessible-value");
+        g_signal_emit_by_name(object, "value-changed", ValueOf(widget), text.c_str());
+      }
       changed = true;
     }
   }
+  // The focus last: a screen reader presents the focused control as it is
+  // now, its new state included.
+  const bool focused = IsFocused(widget);
+  if (focused != told.focused) {
+    told.focused = focused;
+    atk_object_notify_state_change(object, ATK_STATE_FOCUSED, focused);
+    changed = true;
+  }
   return changed;
+}
+
+void ForgetToldActivationAndFocus(AtkObject* object) {
+  AccessibleWidget& widget = Of(object);
+  widget.told.active = false;
+  widget.told.focused = false;
+}
+
+void TellGone(AtkObject* object) {
+  AccessibleWidget& widget = Of(object);
+  if (IsWindow(widget)) TellActivation(object, widget, false);
+  widget.widget = nullptr;
+  atk_object_notify_state_change(object, ATK_STATE_DEFUNCT, TRUE);
+  if (IsWindow(widget)) g_signal_emit_by_name(object, "destroy");
 }

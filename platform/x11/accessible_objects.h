@@ -1,8 +1,10 @@
 // The ATK objects that stand for the program's windows and controls: a
-// frame for a window, a spin button for a field with a spinner attached
-// (its value, its text, the increment and decrement actions), a push button
-// whose action clicks it. Each reads the widget it stands for whenever it
-// is asked, and tells the bus what has changed when asked to.
+// frame for a window, an alert for the error box with its message as a
+// label, a spin button for a field with a spinner attached (its value, its
+// text, the increment and decrement actions), a push button whose action
+// clicks it, and a toggle button, a push button that reads as pressed
+// while a timer of its form runs. Each reads the widget it stands for
+// whenever it is asked, and tells the bus what has changed when asked to.
 #pragma once
 
 #include <atk/atk.h>
@@ -11,28 +13,41 @@
 #include <vector>
 
 class Fl_Widget;
+class TTimer;
 class TUpDown;
 
 struct AccessibleWidget {
-  enum Kind { Application, Frame, SpinButton, PushButton } kind;
-  Fl_Widget* widget = nullptr;  // the window, the field or the button; none for the application
-  TUpDown* spinner = nullptr;   // a spin button's arrows
+  enum Kind { Application, Frame, Alert, Label, SpinButton, PushButton, ToggleButton } kind;
+  Fl_Widget* widget = nullptr;          // none for the application, and once the widget is gone
+  TUpDown* spinner = nullptr;           // a spin button's arrows
+  const TTimer* pressed_while = nullptr;  // a toggle button's timer
+  std::string locale;                   // of its text, where it differs from the program's
   std::vector<AtkObject*> children;
   int index_in_parent = -1;
   // What the bus was last told.
   struct {
-    bool focused = false, enabled = true, active = false;
+    bool focused = false, enabled = true, active = false, pressed = false;
     std::string text;
   } told;
 };
 
 // An ATK object of the widget's kind, with its role and name, the last
-// child of parent (when there is one).
-AtkObject* MakeAccessibleObject(AccessibleWidget& widget, AtkRole role, const std::string& name, AtkObject* parent);
+// child of parent (when there is one). The object owns the widget's
+// record from now on.
+AtkObject* MakeAccessibleObject(AccessibleWidget* widget, AtkRole role, const std::string& name, AtkObject* parent);
 
 AccessibleWidget& WidgetOf(AtkObject* object);
 
 // Tells the bus, through the object's signals, what changed of its widget
-// since it was last told: the window's activation, a control's focus and
-// enabled state, the field's text and value. Whether anything had.
+// since it was last told: a window's activation, a control's focus and
+// enabled state, a toggle's pressed state, the field's text and value.
+// Whether anything had.
 bool TellChanges(AtkObject* object);
+
+// What the object's window activation and focus were last told is
+// forgotten: the next TellChanges tells them as they are.
+void ForgetToldActivationAndFocus(AtkObject* object);
+
+// The object stands for nothing any more (its widget is going): it is
+// defunct, and a window says it was deactivated and destroyed.
+void TellGone(AtkObject* object);

@@ -51,10 +51,7 @@ void TApplication::Run() {
   if (!MainForm()) return;
   ShowMainWindow(*MainForm(), Title());
   StartAccessibility(*MainForm(), Title());
-  while (!terminated_) {
-    Fl::wait();
-    AccessibilityCatchUp();
-  }
+  while (!terminated_) Fl::wait();
   StopAccessibility();
   DestroyForms();
 }

@@ -1,5 +1,8 @@
 #include "atk_toolkit.h"
 
+#include <FL/Fl.H>
+#include <FL/x.H>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -9,6 +12,7 @@ namespace {
 AtkObject* root_object = nullptr;
 std::map<guint, std::pair<guint, gulong>> event_listeners;  // id -> signal, emission hook
 guint next_listener = 1;
+bool listeners_arrived = false;
 
 AtkObject* Root() { return root_object; }
 const gchar* ToolkitName() { return "FLTK"; }
@@ -38,6 +42,7 @@ guint AddGlobalEventListener(GSignalEmissionHook listener, const gchar* event_ty
     else g_type_class_unref(held);
     return 0;
   }
+  if (event_listeners.empty()) listeners_arrived = true;
   const gulong hook = g_signal_add_emission_hook(signal_id, 0, listener, g_strdup(event_type), g_free);
   const guint id = next_listener++;
   event_listeners[id] = {signal_id, hook};
@@ -51,6 +56,57 @@ void RemoveGlobalEventListener(guint id) {
   event_listeners.erase(found);
 }
 
+std::map<guint, std::pair<AtkKeySnoopFunc, gpointer>> key_listeners;
+
+guint AddKeyEventListener(AtkKeySnoopFunc listener, gpointer data) {
+  const guint id = next_listener++;
+  key_listeners[id] = {listener, data};
+  return id;
+}
+
+void RemoveKeyEventListener(guint id) { key_listeners.erase(id); }
+
+// The character a key gives, in UTF-8, for the keysyms that name one
+// directly (Latin-1's, and those made from a code point); empty for others.
+std::string CharacterOf(KeySym keysym) {
+  gunichar character = 0;
+  if ((keysym >= 0x20 && keysym <= 0x7e) || (keysym >= 0xa0 && keysym <= 0xff)) character = static_cast<gunichar>(keysym);
+  else if ((keysym & 0xff000000) == 0x01000000) character = static_cast<gunichar>(keysym & 0x00ffffff);
+  if (!character || !g_unichar_isgraph(character)) return {};
+  char utf8[8] = {};
+  g_unichar_to_utf8(character, utf8);
+  return utf8;
+}
+
+// An X key event, as GTK gives it to ATK's key listeners: the keysym, the
+// character it types where it types a visible one, otherwise the keysym's
+// name ("Tab", "Up"); true when a listener consumed it.
+int ToKeyListeners(void* event, void*) {
+  const XEvent& x = *static_cast<const XEvent*>(event);
+  if ((x.type != KeyPress && x.type != KeyRelease) || key_listeners.empty()) return 0;
+  XKeyEvent key = x.xkey;
+  KeySym keysym = NoSymbol;
+  char typed[16];
+  const int length = XLookupString(&key, typed, sizeof typed, &keysym, nullptr);
+  std::string string = CharacterOf(keysym);
+  if (string.empty()) {
+    const char* name = XKeysymToString(keysym);
+    string = name ? name : "";
+  }
+  AtkKeyEventStruct atk_event{};
+  atk_event.type = x.type == KeyPress ? ATK_KEY_EVENT_PRESS : ATK_KEY_EVENT_RELEASE;
+  atk_event.state = key.state;
+  atk_event.keyval = static_cast<guint>(keysym);
+  atk_event.length = length;
+  atk_event.string = string.data();
+  atk_event.keycode = static_cast<guint16>(key.keycode);
+  atk_event.timestamp = static_cast<guint32>(key.time);
+  const auto listeners = key_listeners;  // a listener may remove itself
+  bool consumed = false;
+  for (const auto& [id, listener] : listeners) consumed |= listener.first(&atk_event, listener.second) != 0;
+  return consumed ? 1 : 0;
+}
+
 }  // namespace
 
 void BecomeAtkToolkit(AtkObject* root) {
@@ -61,4 +117,11 @@ void BecomeAtkToolkit(AtkObject* root) {
   util->get_toolkit_version = ToolkitVersion;
   util->add_global_event_listener = AddGlobalEventListener;
   util->remove_global_event_listener = RemoveGlobalEventListener;
+  util->add_key_event_listener = AddKeyEventListener;
+  util->remove_key_event_listener = RemoveKeyEventListener;
+  Fl::add_system_handler(ToKeyListeners, nullptr);
 }
+
+bool EventListenersArrived() { return std::exchange(listeners_arrived, false); }
+
+void StopBeingAtkToolkit() { Fl::remove_system_handler(ToKeyListeners); }

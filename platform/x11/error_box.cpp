@@ -3,6 +3,8 @@
 // (a very long word) is clipped.
 #include "error_box.h"
 
+#include "accessibility.h"
+
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Window.H>
@@ -67,7 +69,7 @@ void ShowErrorBox(const std::string& title, const std::string& text, const Fl_Wi
 
   Fl_Window box(width, height, title.c_str());
   new ErrorIcon(Margin, Margin);
-  new MessageText(2 * Margin + IconSize, Margin, text_width, text_height, text);
+  auto* message = new MessageText(2 * Margin + IconSize, Margin, text_width, text_height, text);
   auto* ok = new Fl_Button((width - ButtonWidth) / 2, height - Margin - ButtonHeight, ButtonWidth,
                            ButtonHeight, "OK");
   ok->labelsize(FontSize);
@@ -79,5 +81,6 @@ void ShowErrorBox(const std::string& title, const std::string& text, const Fl_Wi
   if (owner) box.position(owner->x() + (owner->w() - width) / 2, owner->y() + (owner->h() - height) / 2);
   box.show();
   ok->take_focus();
+  const AccessibleAlert on_the_bus(box, *message, text, *ok);
   while (box.shown()) Fl::wait();
 }

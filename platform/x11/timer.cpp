@@ -1,5 +1,7 @@
 #include "platform/timer.h"
 
+#include "platform/form.h"
+
 #include "runtime/custom_application.h"
 
 #include <FL/Fl.H>
@@ -67,11 +69,15 @@ void RunFirstTicksDueBy(unsigned long server_time) {
 }
 
 TTimer::TTimer(int interval_ms, bool enabled, std::function<void(TTimer* sender)> on_timer)
-    : OnTimer(std::move(on_timer)), interval_ms_(interval_ms) {
+    : OnTimer(std::move(on_timer)), interval_ms_(interval_ms), form_(dynamic_cast<TForm*>(Fl_Group::current())) {
+  if (form_) form_->timers_.push_back(this);
   SetEnabled(enabled);
 }
 
-TTimer::~TTimer() { SetEnabled(false); }
+TTimer::~TTimer() {
+  SetEnabled(false);
+  if (form_) form_->timers_.erase(std::remove(form_->timers_.begin(), form_->timers_.end(), this), form_->timers_.end());
+}
 
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;

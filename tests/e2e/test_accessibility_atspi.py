@@ -1,8 +1,9 @@
 """What a screen reader reads of the Linux program on the accessibility bus
 (AT-SPI), read back as one does, through pyatspi: on a private session bus of
 the test's own with the accessibility bus launched on it, the application,
-its frame and its three controls by name, role, state and action; acting on
-them does what a click does. And without any bus the program runs as ever."""
+its frame and its three controls by name, role, state and action, the error
+box as an alert; acting on them does what a click does, and what changes is
+on the bus at once. And without any bus the program runs as ever."""
 
 import os
 import shutil
@@ -76,6 +77,18 @@ class OnTheBus(ProgramTest):
                 return application
         return None
 
+    def events_after(self, event_type, act, timeout=0.5):
+        """The events of that type that come within timeout of an act."""
+        events = []
+        listener = lambda event: events.append(event)  # noqa: E731
+        pyatspi.Registry.registerEventListener(listener, event_type)
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener, event_type)
+        pump(0.2)
+        del events[:]
+        act()
+        pump(timeout)
+        return events
+
     def action(self, accessible, name):
         actions = accessible.queryAction()
         names = [actions.getName(i) for i in range(actions.nActions)]
@@ -85,8 +98,9 @@ class OnTheBus(ProgramTest):
         self.assertEqual((self.frame.getRoleName(), self.frame.name), ("frame", "Project1"))
         self.assertEqual(self.frame.childCount, 3)
         self.assertEqual([(c.getRoleName(), c.name) for c in (self.field, self.start, self.cross)],
-                         [("spin button", "Число вершин"), ("push button", "Старт"), ("push button", "Закрыть")])
+                         [("spin button", "Число вершин"), ("toggle button", "Старт"), ("push button", "Закрыть")])
         self.assertLessEqual({"enabled", "focusable", "focused", "editable"}, state_names(self.field))
+        self.assertNotIn("checked", state_names(self.start))
         for button in (self.start, self.cross):
             self.assertLessEqual({"enabled", "focusable"}, state_names(button))
             self.assertNotIn("focused", state_names(button))
@@ -112,6 +126,47 @@ class OnTheBus(ProgramTest):
         self.assertTrue(wait_until(lambda: "enabled" in state_names(self.field), timeout=3))
         pump(0.5)
         self.assertIn(("Число вершин", 1), changes)
+
+    def test_the_start_button_reads_as_pressed_while_the_figure_runs_and_says_so_at_once(self):
+        pressed = self.events_after("object:state-changed:checked", lambda: self.action(self.start, "click"))
+        self.assertEqual([(e.source.name, e.detail1) for e in pressed], [("Старт", 1)])
+        self.assertIn("checked", state_names(self.start))
+        self.assertTrue(wait_until(lambda: [p for p in Screenshot().window_points_of(BLACK) if outside_controls(p)],
+                                   timeout=2), "no figure was drawn")
+        # The click that stops, told within half a second: nothing else happens after it.
+        released = self.events_after("object:state-changed:checked", lambda: self.action(self.start, "click"))
+        self.assertEqual([(e.source.name, e.detail1) for e in released], [("Старт", 0)])
+        self.assertNotIn("checked", state_names(self.start))
+
+    def test_a_step_by_the_spin_button_s_action_is_told_at_once_as_its_new_value(self):
+        values = self.events_after("object:property-change:accessible-value",
+                                   lambda: self.action(self.field, "increment"))
+        self.assertEqual([e.source.name for e in values], ["Число вершин"])
+        self.assertEqual(self.field.queryValue().currentValue, 3)
+        values = self.events_after("object:property-change:accessible-value",
+                                   lambda: self.action(self.field, "decrement"))
+        self.assertEqual(len(values), 1)
+        self.assertEqual(self.field.queryValue().currentValue, 2)
+
+    def test_the_error_box_is_an_alert_with_its_message_and_an_ok_button_that_closes_it(self):
+        self.program.replace_count("abc")
+        windows = self.events_after("window:activate", lambda: self.action(self.start, "click"), timeout=2)
+        self.assertIn("Project1", [e.source.name for e in windows])
+        alert = self.application.getChildAtIndex(1)
+        self.assertEqual((alert.getRoleName(), alert.name), ("alert", "Project1"))
+        self.assertLessEqual({"active", "modal"}, state_names(alert))
+        self.assertNotIn("active", state_names(self.frame))
+        label, ok = alert.getChildAtIndex(0), alert.getChildAtIndex(1)
+        self.assertEqual((label.getRoleName(), label.name), ("label", "'abc' is not a valid integer value."))
+        self.assertEqual((alert.get_object_locale(), label.get_object_locale()), ("en", "en"))
+        self.assertEqual((ok.getRoleName(), ok.name), ("push button", "OK"))
+        self.assertIn("focused", state_names(ok))
+        self.assertEqual(self.frame.get_object_locale(), "ru")
+        self.action(ok, "click")
+        self.assertTrue(wait_until(lambda: self.application.childCount == 1, timeout=3), "the alert stayed")
+        self.assertTrue(wait_until(lambda: not self.program.error_boxes(), timeout=3), "the box stayed up")
+        # What a screen reader says when the main window is active again is
+        # test_screen_reader's, under a window manager that gives it back.
 
     def test_the_spin_button_s_value_follows_up_and_its_increment_action(self):
         texts = []

@@ -1,17 +1,21 @@
 """What an assistive tool reads of the Windows program through MSAA, from a
 process of its own beside it under Wine: the window and its four controls by
-name and role, and the buttons' default actions doing what a click does."""
+name, role and value, the buttons' default actions doing what a click does,
+"Старт" pressed while the figure runs, and the changes the program tells
+(WinEvents, received out of context) as the count steps and the figure
+starts and stops."""
 
 import os
+import subprocess
 import time
 import unittest
 
-from harness import WINE, ProgramTest, launch, run, wait_until
+from harness import UPDOWN1, WINE, ProgramTest, launch, run, wait_until
 
 MSAA_CLIENT = os.environ.get("MSAA_CLIENT")
 # oleacc.h's numbers.
 ROLE_CLIENT, ROLE_TEXT, ROLE_PUSHBUTTON, ROLE_SPINBUTTON = 10, 42, 43, 52
-STATE_UNAVAILABLE, STATE_FOCUSED, STATE_FOCUSABLE = 0x1, 0x4, 0x100000
+STATE_UNAVAILABLE, STATE_FOCUSED, STATE_PRESSED, STATE_FOCUSABLE = 0x1, 0x4, 0x8, 0x100000
 
 
 @unittest.skipUnless(WINE and MSAA_CLIENT, "MSAA is Windows' (run with the Windows build under Wine)")
@@ -25,18 +29,44 @@ class Msaa(ProgramTest):
     def press(self, name):
         run(*launch(MSAA_CLIENT, "press", name))
 
+    def told_while(self, act, milliseconds=3000):
+        """What the program tells an out-of-context WinEvent hook while act runs:
+        (kind, name, value, state) for each value and state change."""
+        watcher = subprocess.Popen(launch(MSAA_CLIENT, "watch", str(milliseconds)), stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, text=True)
+        self.assertEqual(watcher.stdout.readline().strip(), "ready")
+        act()
+        output, _ = watcher.communicate(timeout=milliseconds / 1000 + 30)
+        return [(kind, name, value, int(state))
+                for kind, name, value, state in (line.split("\t") for line in output.splitlines())]
+
     def test_window_and_controls_are_named_with_their_roles(self):
         window, *controls = self.read()
         self.assertEqual(window[:2], ("Project1", ROLE_CLIENT))
         self.assertEqual([c[:3] for c in controls], [
-            ("Число вершин", ROLE_TEXT, ""),
+            ("Число вершин", ROLE_SPINBUTTON, ""),
             ("Число вершин", ROLE_SPINBUTTON, ""),
             ("Старт", ROLE_PUSHBUTTON, "Нажать"),
             ("Закрыть", ROLE_PUSHBUTTON, "Нажать"),
         ])
-        field = controls[0]
+        field, _, start, _ = controls
         self.assertEqual(field[3], "2")
         self.assertTrue(field[4] & STATE_FOCUSED, "the count field has the keyboard")
+        self.assertFalse(start[4] & STATE_PRESSED)
+
+    def test_a_step_of_the_count_is_told_as_the_spin_box_s_new_value(self):
+        told = self.told_while(lambda: (self.program.spin(1), time.sleep(0.5), self.program.spin(-1),
+                                        time.sleep(0.5)))
+        values = [(name, value) for kind, name, value, _ in told if kind == "value"]
+        self.assertEqual([v for i, v in enumerate(values) if i == 0 or v != values[i - 1]],
+                         [("Число вершин", "3"), ("Число вершин", "2")])
+
+    def test_the_start_button_reads_pressed_while_the_figure_runs_and_says_so(self):
+        told = self.told_while(lambda: (self.press("Старт"), time.sleep(0.5), self.assertTrue(
+            self.read()[3][4] & STATE_PRESSED, "not pressed while running"), self.press("Старт"), time.sleep(0.5)))
+        states = [bool(state & STATE_PRESSED) for kind, name, _, state in told if kind == "state" and name == "Старт"]
+        self.assertEqual(states[-2:], [True, False], told)
+        self.assertFalse(self.read()[3][4] & STATE_PRESSED)
 
     def test_the_start_button_s_action_starts_and_stops_like_a_click(self):
         self.press("Старт")

@@ -115,11 +115,18 @@ const Project1Page = (() => {
     button.addEventListener("step", step);  // a click kept from before the program was ready
   }
 
+  // The control that had the keyboard when the box came up gets it back, as
+  // on the desktop; where it cannot take it now, the first that can.
+  let focusBeforeBox = null;
   function showNextError() {
     if (errorBox.open || !pendingErrors.length) return;
-    const [title, text] = pendingErrors.shift();
+    const [title, text, language] = pendingErrors.shift();
     document.getElementById("error-title").textContent = title;
-    document.getElementById("error-text").textContent = text;
+    const message = document.getElementById("error-text");
+    message.textContent = text;
+    if (language) message.lang = language;
+    else message.removeAttribute("lang");
+    if (form?.contains(document.activeElement)) focusBeforeBox = document.activeElement;
     errorBox.showModal();
     document.getElementById("error-ok").focus();
   }
@@ -133,7 +140,11 @@ const Project1Page = (() => {
   }, true);
   errorBox.addEventListener("close", () => {
     showNextError();
-    if (!errorBox.open && form) (form.querySelector("input:not(:disabled)") || form.querySelector("button"))?.focus();
+    if (errorBox.open || !form) return;
+    const back = focusBeforeBox;
+    focusBeforeBox = null;
+    if (back && form.contains(back) && !back.disabled) back.focus();
+    else (form.querySelector("input:not(:disabled)") || form.querySelector("button"))?.focus();
   });
 
   // The service worker fetches the whole site from the same server to cache
@@ -157,6 +168,8 @@ const Project1Page = (() => {
       status.append(again);
     }
     status.hidden = false;
+    // The keyboard goes with what is left to do, not to the page's body.
+    if (restart) status.querySelector("button").focus();
   }
 
   return {
@@ -231,6 +244,7 @@ const Project1Page = (() => {
       showValue(field);
     },
 
+    setPressed(id, pressed) { controls.get(id).setAttribute("aria-pressed", pressed ? "true" : "false"); },
     enabled(id) { return !controls.get(id).disabled; },
     setEnabled(id, enabled) {
       const element = controls.get(id);
@@ -276,9 +290,9 @@ const Project1Page = (() => {
       if (on && !frameRequest) frameRequest = requestAnimationFrame(frame);
     },
 
-    showErrorBox(title, text) {
+    showErrorBox(title, text, language) {
       registerWorkerAfterStart();
-      pendingErrors.push([title, text]);
+      pendingErrors.push([title, text, language]);
       showNextError();
     },
 

@@ -4,6 +4,9 @@
 //   NAME <tab> ROLE <tab> DEFAULT ACTION <tab> VALUE <tab> STATE
 // (roles and states as the numbers of oleacc.h), in UTF-8.
 // With "press NAME" it does the default action of the control so named.
+// With "watch MILLISECONDS" it listens that long, out of context, for the
+// value and state changes the program's controls tell (SetWinEventHook),
+// and prints "ready", then for each: value|state <tab> NAME <tab> VALUE <tab> STATE.
 #include <windows.h>
 #include <oleacc.h>
 
@@ -60,6 +63,34 @@ Seen Look(HWND window, long which) {
   return seen;
 }
 
+HWND program_window = nullptr;
+
+void CALLBACK Told(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+  if (event != EVENT_OBJECT_VALUECHANGE && event != EVENT_OBJECT_STATECHANGE) return;
+  if (object != OBJID_CLIENT || child != CHILDID_SELF || !window || !IsChild(program_window, window)) return;
+  const Seen seen = Look(window, OBJID_CLIENT);
+  std::printf("%s\t%s\t%s\t%ld\n", event == EVENT_OBJECT_VALUECHANGE ? "value" : "state", seen.name.c_str(),
+              seen.value.c_str(), seen.state);
+  std::fflush(stdout);
+  if (seen.object) seen.object->Release();
+}
+
+int Watch(DWORD milliseconds) {
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, Told, 0, 0,
+                                       WINEVENT_OUTOFCONTEXT);
+  if (!hook) return 3;
+  std::printf("ready\n");
+  std::fflush(stdout);
+  const DWORD until = GetTickCount() + milliseconds;
+  for (DWORD now = GetTickCount(); static_cast<LONG>(until - now) > 0; now = GetTickCount()) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, until - now, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  UnhookWinEvent(hook);
+  return 0;
+}
+
 BOOL CALLBACK AddChild(HWND child, LPARAM children) {
   reinterpret_cast<std::vector<HWND>*>(children)->push_back(child);
   return TRUE;
@@ -74,6 +105,8 @@ int wmain(int argc, wchar_t** argv) {
     std::fprintf(stderr, "no window named Project1\n");
     return 2;
   }
+  program_window = window;
+  if (argc == 3 && std::wstring(argv[1]) == L"watch") return Watch(static_cast<DWORD>(_wtoi(argv[2])));
   std::vector<HWND> children;
   EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&children));
   if (argc == 3 && std::wstring(argv[1]) == L"press") {

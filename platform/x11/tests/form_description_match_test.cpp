@@ -98,6 +98,12 @@ TEST_F(LinuxFormMatchesTheDescription, ControlsAtTheirPixelsInTabOrder) {
     // What assistive technology calls the control: the description's, on
     // Linux as elsewhere; Fluid's form has no such property.
     if (d.Has("AccessibleName")) d.Text("AccessibleName");
+    // A toggle's timer: one of the form's, which the Fluid form makes too.
+    if (d.Has("AccessiblePressedWhile")) {
+      EXPECT_EQ(d.Text("AccessiblePressedWhile"), "Timer1");
+      ASSERT_EQ(form.Timers().size(), 1u);
+      EXPECT_EQ(form.Timers().front(), &form.Timer1);
+    }
     d.CheckEveryPropertyRead();
   }
   // FLTK moves the focus through a window's children in their order.

@@ -90,6 +90,10 @@ public:
 
   std::function<void(TTimer* sender)> OnTimer;
 
+  // Called with the new state each time the timer is switched on or off
+  // (a toggle that reads as pressed while it runs follows it so).
+  void WhenSwitched(std::function<void(bool enabled)> watcher) { switch_watchers_.push_back(std::move(watcher)); }
+
   // Runs the ticks due after elapsed_ms more milliseconds, at most
   // max_ticks of them (a page that was hidden does not catch up).
   void Advance(double elapsed_ms, int max_ticks);
@@ -98,6 +102,7 @@ private:
   int interval_ms_ = 1000;
   bool enabled_ = false;
   double due_ms_ = 0;  // time towards the next tick
+  std::vector<std::function<void(bool enabled)>> switch_watchers_;
 };
 
 // The form's canvas: our own pixels, uploaded once per frame shown.

@@ -136,6 +136,45 @@ describe("start-up", () => {
   });
 });
 
+describe("to a screen reader", () => {
+  const pressed = async (page) => {
+    let button = null;
+    const walk = (node) => {
+      if (node.role === "button" && node.name === "Старт") button = node;
+      (node.children ?? []).forEach(walk);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: true }));
+    return button?.pressed;
+  };
+  const focused = (page) => page.evaluate(() => document.activeElement.textContent);
+
+  it("Старт is a toggle, pressed while the figure runs; after the box and the end the keyboard goes on", async () => {
+    const page = await fresh();
+    assert.equal(await pressed(page), false);
+    await startStop(page);
+    assert.equal(await pressed(page), true);
+    await startStop(page);
+    assert.equal(await pressed(page), false);
+    // A bad count, started from the keyboard: the box's message is the
+    // program's own English; the keyboard comes back to "Старт".
+    await replaceCount(page, "abc");
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(page), "Старт");
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => document.getElementById("error-box").open, { timeout: 3000 });
+    assert.equal(await page.$eval("#error-text", (text) => text.closest("[lang]").lang), "en");
+    assert.equal(await page.$eval(".form", (form) => form.lang), "ru");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.getElementById("error-box").open, { timeout: 2000 });
+    assert.equal(await focused(page), "Старт");
+    assert.equal(await pressed(page), false);
+    await click(page, BITBTN1);
+    await page.waitForFunction(() => !document.querySelector(".form"), { timeout: 3000 });
+    assert.equal(await focused(page), "Start again");
+    await page.done();
+  });
+});
+
 describe("the count field and its spinner", () => {
   it("steps from the typed number, and stops at 2 and 10", async () => {
     const page = await fresh();

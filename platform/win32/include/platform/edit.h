@@ -10,6 +10,10 @@ public:
 
   // Called with +1 for Up and -1 for Down while the field has the focus.
   std::function<void(int delta)> OnArrowKey;
+  // Called after the text has changed, by the user or the spinner.
+  std::function<void()> OnChange;
+
+  void Command(unsigned code) override;
 
   // The EDIT class's own window procedure, which the field's hands on to.
   using Procedure = std::intptr_t(__stdcall*)(HWND, unsigned, std::uintptr_t, std::intptr_t);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TimerWaitSource;
 
@@ -27,6 +28,10 @@ public:
 
   std::function<void(TTimer* sender)> OnTimer;
 
+  // Called with the new state each time the timer is switched on or off
+  // (a toggle that reads as pressed while it runs follows it so).
+  void WhenSwitched(std::function<void(bool enabled)> watcher) { switch_watchers_.push_back(std::move(watcher)); }
+
 private:
   friend class TimerWaitSource;
   void Start();
@@ -37,4 +42,5 @@ private:
   bool running_ = false;
   void* handle_ = nullptr;
   std::unique_ptr<TimerWaitSource> wait_source_;  // what the message loop waits for
+  std::vector<std::function<void(bool enabled)>> switch_watchers_;
 };

@@ -9,6 +9,9 @@
 #include <FL/Fl_Window.H>
 
 #include <functional>
+#include <vector>
+
+class TTimer;
 
 class TForm : public Fl_Window {
 public:
@@ -34,7 +37,14 @@ public:
 
   TWindowCanvas Canvas{this};
 
+  // The form's timers, in the order they were made: a timer made while the
+  // form is being built (a field of the form class) is the form's.
+  const std::vector<const TTimer*>& Timers() const { return timers_; }
+
 private:
+  friend class TTimer;
+  std::vector<const TTimer*> timers_;
+
   // The desktop's close request closes the form; Escape, which FLTK routes
   // to the same callback, does not.
   static void CloseRequested(Fl_Widget* form, void*);

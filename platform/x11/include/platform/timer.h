@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class TForm;
+
 class TTimer {
 public:
   TTimer(int interval_ms, bool enabled, std::function<void(TTimer* sender)> on_timer = {});
@@ -26,6 +28,7 @@ private:
 
   int interval_ms_;
   bool enabled_ = false;
+  TForm* form_ = nullptr;  // the form being built when it was made
   // When started by input: the X server's time at which the first tick is
   // due (0 when it is not waiting for one that way).
   unsigned long first_due_ = 0;
