@@ -12,10 +12,10 @@ namespace {
 Atom Intern(const char* name) { return XInternAtom(fl_display, name, False); }
 
 // FLTK marks every borderless window "skip task bar", which suits its menus
-// and tooltips but hides a main window from task bars and Alt+Tab. The mark
-// is set on the window before the window manager manages it, so it is taken
-// off the property at once; a manager that has read it already is asked to
-// drop it.
+// and tooltips but hides a main window from task bars and Alt+Tab, and
+// makes managers such as openbox keep the keyboard from it. The mark is
+// taken off the property before any manager has read it (the server is
+// held from the window's making to here).
 void ListInTaskBars(Window window) {
   const Atom state = Intern("_NET_WM_STATE"), skip_taskbar = Intern("_NET_WM_STATE_SKIP_TASKBAR");
 
@@ -35,17 +35,6 @@ void ListInTaskBars(Window window) {
   if (kept.empty()) XDeleteProperty(fl_display, window, state);
   else XChangeProperty(fl_display, window, state, XA_ATOM, 32, PropModeReplace,
                        reinterpret_cast<const unsigned char*>(kept.data()), static_cast<int>(kept.size()));
-
-  XEvent remove{};
-  remove.xclient.type = ClientMessage;
-  remove.xclient.window = window;
-  remove.xclient.message_type = state;
-  remove.xclient.format = 32;
-  remove.xclient.data.l[0] = 0;  // _NET_WM_STATE_REMOVE
-  remove.xclient.data.l[1] = static_cast<long>(skip_taskbar);
-  remove.xclient.data.l[3] = 1;  // from a normal application
-  XSendEvent(fl_display, RootWindow(fl_display, fl_screen), False,
-             SubstructureRedirectMask | SubstructureNotifyMask, &remove);
 }
 
 // A window manager owns the screen's WM_Sn selection (ICCCM) or names
@@ -71,9 +60,13 @@ void ShowMainWindow(Fl_Window& form, const std::string& title) {
   // The task-bar entry and the window list read the window's names; the
   // form's own caption is for the form.
   form.label(title.c_str());
+  // No other client is served while the server is held: the window manager
+  // reads the window's properties once they are as they should be.
+  XGrabServer(fl_display);
   form.show();
   const Window window = fl_xid(&form);
   ListInTaskBars(window);
+  XUngrabServer(fl_display);
 
   // A window manager gives a new window the keyboard itself, and FLTK then
   // hands it to the first control in tab order. With none, nothing would:

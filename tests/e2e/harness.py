@@ -4,8 +4,10 @@ person would see: pixels, window geometry and properties, the clipboard.
 PROJECT1_PLATFORM=win32 runs the Windows build, PROJECT1 naming Project1.exe,
 under Wine (WINEPREFIX and the rest come from the environment)."""
 
+import contextlib
 import os
 import shlex
+import signal
 import subprocess
 import tempfile
 import time
@@ -318,6 +320,39 @@ class Program:
         else:
             run("xdotool", "windowunmap", "--sync", self.window)
             run("xdotool", "windowmap", "--sync", self.window)
+
+    def pids(self):
+        """The processes that read the program's input: itself, and under Wine
+        whatever process runs its executable (the loader may have exec'd into it)."""
+        if not WINE:
+            return [self.process.pid]
+        name = os.path.basename(PROGRAM).encode()
+        found = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit():
+                continue
+            try:
+                with open("/proc/%s/cmdline" % entry, "rb") as file:
+                    arguments = file.read().split(b"\0")
+            except OSError:
+                continue
+            if any(os.path.basename(a) == name for a in arguments):
+                found.append(int(entry))
+        return found or [self.process.pid]
+
+    @contextlib.contextmanager
+    def paused(self):
+        """The program stopped (SIGSTOP) while the block runs, as a machine
+        that handles its input late would leave it: what the user does
+        meanwhile waits in its queue and is read all at once when it goes on."""
+        pids = self.pids()
+        for pid in pids:
+            os.kill(pid, signal.SIGSTOP)
+        try:
+            yield
+        finally:
+            for pid in pids:
+                os.kill(pid, signal.SIGCONT)
 
     def wait_exit(self, timeout=5):
         try:

@@ -125,6 +125,27 @@ class Animation(ProgramTest):
             self.assertTrue(black_points(Screenshot()), "start %d drew nothing" % attempt)
             self.assertTrue(self.program.field_is_enabled(), "start %d: the second click did not stop it" % attempt)
 
+    def test_a_start_and_a_stop_read_late_together_still_leave_a_drawn_figure(self):
+        # A program that reads its input late (a slow board, an emulator, a
+        # loaded machine) finds both clicks in its queue at once: its first
+        # tick is still owed to the start, an interval after the click, and
+        # comes before the stop. Made to happen: the program is stopped while
+        # the clicks are made.
+        self.set_count(10)
+        x, y, w, h = BUTTON1
+        run("xdotool", "mousemove", str(WINDOW_ORIGIN[0] + x + w // 2), str(WINDOW_ORIGIN[1] + y + h // 2))
+        time.sleep(0.1)
+        for attempt in range(3):
+            self.program.repaint()
+            self.assertTrue(wait_until(lambda: not black_points(Screenshot()), timeout=2))
+            with self.program.paused():
+                run("xdotool", "click", "--delay", "1", "1", "sleep", "0.01", "click", "--delay", "1", "1")
+                time.sleep(0.2)
+            self.assertTrue(wait_until(self.program.field_is_enabled, timeout=3),
+                            "start %d: the second click did not stop it" % attempt)
+            time.sleep(0.2)
+            self.assertTrue(black_points(Screenshot()), "start %d drew nothing" % attempt)
+
     def test_edges_that_a_growing_count_leaves_behind_stay_until_a_repaint(self):
         # From 3 to 10 while running: each closing edge the count outgrows is
         # never erased, so it stands while the figure moves on.

@@ -125,19 +125,14 @@ def tearDownModule():
 @unittest.skipUnless(AVAILABLE, "Orca is the Linux desktop's screen reader (needs orca, openbox, at-spi2-core)")
 class HeardWithOrca(unittest.TestCase):
     def setUp(self):
-        # openbox now and then leaves a new window without the keyboard (a
-        # race in its focus handling after the last window went); the user
-        # would start it again, and so does the test.
-        for _ in range(3):
-            self.offset = session.spoken_since(0)[1]  # what was said before this program is not its
-            program = Program()
-            if wait_until(lambda: self.has_the_keyboard(program), timeout=3):
-                break
-            program.close()
-        else:
-            raise RuntimeError("the window manager gave the program's window no keyboard")
-        self.program = program
-        self.addCleanup(program.close)
+        self.offset = session.spoken_since(0)[1]  # what was said before this program is not its
+        self.program = Program()
+        self.addCleanup(self.program.close)
+        # The window manager gives a new window the keyboard; the program must
+        # not keep it from doing so (a window marked "skip task bar" gets none
+        # from openbox).
+        self.assertTrue(wait_until(lambda: self.has_the_keyboard(self.program), timeout=5),
+                        "the window manager gave the program's window no keyboard")
 
     @staticmethod
     def has_the_keyboard(program):

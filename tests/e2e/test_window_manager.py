@@ -131,9 +131,9 @@ class FocusWithoutActivation(unittest.TestCase):
         watcher.kill()
         messages = watcher.communicate()[0]
         self.assertEqual(program.count_text(), "3")
-        # The watcher saw what the program asked of the manager (its state
-        # change, to be listed in task bars), and no activation among it.
-        self.assertIn("_NET_WM_STATE", messages)
+        # The watcher saw the program make its window, and no request to
+        # activate it among what followed.
+        self.assertIn("window %s, (275,172), width 688, height 453" % hex(int(program.window, 0)), messages)
         self.assertNotIn("_NET_ACTIVE_WINDOW", messages)
 
 
