@@ -4,8 +4,8 @@ erased without traces, never over the controls, gone after a repaint."""
 import time
 import unittest
 
-from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_ORIGIN, WINDOW_SIZE, WINE, ProgramTest, Screenshot, geometry,
-                     is_segment_drawn_both_ways, outside_controls, run, wait_until)
+from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_ORIGIN, WINDOW_SIZE, WINE, Program, ProgramTest, Screenshot,
+                     geometry, is_segment_drawn_both_ways, outside_controls, run, wait_until)
 
 
 def black_points(shot):
@@ -124,6 +124,32 @@ class Animation(ProgramTest):
             time.sleep(0.3)
             self.assertTrue(black_points(Screenshot()), "start %d drew nothing" % attempt)
             self.assertTrue(self.program.field_is_enabled(), "start %d: the second click did not stop it" % attempt)
+
+    def one_tick_figure(self, program):
+        """The figure of exactly one tick: the seeded positions. A start and a
+        stop read together, the first tick owed to the start coming between."""
+        x, y, w, h = BUTTON1
+        run("xdotool", "mousemove", str(WINDOW_ORIGIN[0] + x + w // 2), str(WINDOW_ORIGIN[1] + y + h // 2))
+        time.sleep(0.1)
+        with program.paused():
+            run("xdotool", "click", "--delay", "1", "1", "sleep", "0.01", "click", "--delay", "1", "1")
+            time.sleep(0.2)
+        self.assertTrue(wait_until(program.field_is_enabled, timeout=3), "the second click did not stop it")
+        time.sleep(0.2)
+        return black_points(Screenshot())
+
+    def test_two_starts_of_the_program_draw_two_different_figures(self):
+        # Each run seeds its figure anew (the clock, the process, the
+        # system's entropy): the first tick of two runs stands apart.
+        self.set_count(10)
+        first = self.one_tick_figure(self.program)
+        self.program.close()
+        second_run = Program()
+        self.addCleanup(second_run.close)
+        second_run.spin(8)
+        second = self.one_tick_figure(second_run)
+        self.assertTrue(first and second, "a run drew nothing")
+        self.assertNotEqual(first, second)
 
     def test_a_start_and_a_stop_read_late_together_still_leave_a_drawn_figure(self):
         # A program that reads its input late (a slow board, an emulator, a

@@ -20,8 +20,10 @@ struct Edit : Object {
 struct Spinner : Object {
   Edit* field = nullptr;
 };
+struct Timer;
 struct Button : Object {
   std::function<void(Object*)> on_click;
+  const Timer* pressed_while = nullptr;
 };
 struct Timer : Object {
   void SetInterval(int interval_ms) { interval = interval_ms; }
@@ -38,6 +40,7 @@ using Field = FormComponentField<Object, Timer>;
 struct Context {
   const Handlers& handlers;
   const MadeControls<Object>& made;
+  const std::vector<Field>& fields;
 };
 
 std::unique_ptr<Object> MakeEdit(const FormObject& object, const DescribedPlace&, int, Context&) {
@@ -55,6 +58,7 @@ std::unique_ptr<Object> MakeSpinner(const FormObject& object, const DescribedPla
 std::unique_ptr<Object> MakeButton(const FormObject& object, const DescribedPlace&, int, Context& context) {
   auto button = std::make_unique<Button>();
   object.Text("Caption");
+  if (object.Has("AccessiblePressedWhile")) button->pressed_while = &TimerNamed(context.fields, object, "AccessiblePressedWhile");
   if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->on_click = *handler;
   return button;
 }
@@ -73,6 +77,7 @@ const std::string GoodDescription =
     "Button1: TButton\n"
     "  Left 72\n  Top 0\n  Width 41\n  Height 25\n  TabOrder 2\n"
     "  Caption \"Go\"\n"
+    "  AccessiblePressedWhile Timer1\n"
     "  OnClick Button1Click\n"
     "Timer1: TTimer\n"
     "  Enabled False\n"
@@ -92,11 +97,10 @@ struct Form1 {
     const FormDescription description = ParseFormDescription(text);
     const Handlers handlers{{"Button1Click", [this](Object*) { handled.push_back("Button1Click"); }},
                             {"Timer1Timer", [this](Object*) { handled.push_back("Timer1Timer"); }}};
-    Context context{handlers, made};
-    LoadComponents(description,
-                   std::vector<Field>{Field::For("Edit1", edit), Field::For("UpDown1", spinner),
-                                      Field::For("Button1", button), Field::For("Timer1", timer)},
-                   handlers, Makers, context, made, 100);
+    const std::vector<Field> fields{Field::For("Edit1", edit), Field::For("UpDown1", spinner),
+                                    Field::For("Button1", button), Field::For("Timer1", timer)};
+    Context context{handlers, made, fields};
+    LoadComponents(description, fields, handlers, Makers, context, made, 100);
   }
 };
 
@@ -106,6 +110,7 @@ TEST(LoadComponents, FillsEveryFieldFromItsComponentWithPlacesIdsAndHandlers) {
   ASSERT_TRUE(form.edit && form.spinner && form.button);
   EXPECT_EQ(form.edit->text, "2");
   EXPECT_EQ(form.spinner->field, form.edit);
+  EXPECT_EQ(form.button->pressed_while, &form.timer);
   EXPECT_EQ(form.timer.interval, 5);
   EXPECT_FALSE(form.timer.enabled);
   form.button->on_click(form.button);
@@ -147,7 +152,8 @@ TEST_P(ABrokenDescription, StopsTheLoadWithAMessageThatNamesTheFault) {
 
 const std::string ButtonBlock =
     "Button1: TButton\n  Left 72\n  Top 0\n  Width 41\n  Height 25\n  TabOrder 2\n  Caption \"Go\"\n"
-    "  OnClick Button1Click\n";
+    "  AccessiblePressedWhile Timer1\n  OnClick Button1Click\n";
+const std::string TimerBlock = "Timer1: TTimer\n  Enabled False\n  Interval 5\n  OnTimer Timer1Timer\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ABrokenDescription,
@@ -158,6 +164,12 @@ INSTANTIATE_TEST_SUITE_P(
                           "Component Label1 has no field in TForm1"},
         BrokenDescription{"a field no component fills", ButtonBlock, "",
                           "TForm1.Button1: no component in the form description"},
+        BrokenDescription{"a timer no component fills", TimerBlock, "",
+                          "TForm1.Timer1: no component in the form description"},
+        BrokenDescription{"a toggle that follows no timer of the class", "AccessiblePressedWhile Timer1",
+                          "AccessiblePressedWhile Timer2", "Button1.AccessiblePressedWhile: no timer Timer2"},
+        BrokenDescription{"a toggle that follows a control", "AccessiblePressedWhile Timer1",
+                          "AccessiblePressedWhile Edit1", "Button1.AccessiblePressedWhile: no timer Edit1"},
         BrokenDescription{"a class no maker makes", "Edit1: TEdit", "Edit1: TMemo", "Class TMemo not found"},
         BrokenDescription{"a control of another class than its field", "Edit1: TEdit\n  Left 0\n  Top 0\n  Width 57\n"
                           "  Height 21\n  TabOrder 0\n  Text \"2\"\n",

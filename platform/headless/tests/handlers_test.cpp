@@ -5,6 +5,7 @@
 #include "polygon/polygon_model.h"
 #include "recording_surface.h"
 #include "runtime/exceptions.h"
+#include "runtime/random.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,7 @@ protected:
 };
 
 TEST_F(Program, StartsStoppedWithTheFormBuiltAndThePolygonSeeded) {
-  VertexX.fill(0);
-  StepY.fill(0);
+  for (auto* slots : {&VertexX, &VertexY, &StepX, &StepY}) slots->fill(0);
   Then([] {
     EXPECT_EQ(Form1, Application->MainForm());
     EXPECT_TRUE(Form1->Visible());
@@ -80,13 +80,28 @@ TEST_F(Program, StartsStoppedWithTheFormBuiltAndThePolygonSeeded) {
     EXPECT_EQ(Form1->Button1->Text(), "Старт");
     EXPECT_EQ(Form1->Width(), 688);
     EXPECT_EQ(Form1->Height(), 453);
+    // All ten slots, whatever the count shows.
     for (int k = 0; k < MaxVertices; ++k) {
       EXPECT_TRUE(VertexX[k] >= 20 && VertexX[k] <= 419) << k << ": " << VertexX[k];
+      EXPECT_TRUE(VertexY[k] >= 20 && VertexY[k] <= 419) << k << ": " << VertexY[k];
+      EXPECT_TRUE(StepX[k] >= 1 && StepX[k] <= 5) << k << ": " << StepX[k];
       EXPECT_TRUE(StepY[k] >= 1 && StepY[k] <= 5) << k << ": " << StepY[k];
     }
   });
   EXPECT_EQ(Project1Main(), 0);
   EXPECT_TRUE(watcher.drawn.calls.empty());
+}
+
+// Each start of the program seeds its generator anew: two runs that begin
+// from the same generator state still seed two different figures.
+TEST_F(Program, TwoStartsSeedTwoDifferentFigures) {
+  std::array<std::array<std::int32_t, MaxVertices>, 4> figures[2];
+  for (auto& figure : figures) {
+    RandSeed(1);
+    Then([&figure] { figure = {VertexX, VertexY, StepX, StepY}; });
+    ASSERT_EQ(Project1Main(), 0);
+  }
+  EXPECT_NE(figures[0], figures[1]);
 }
 
 TEST_F(Program, StartStopTogglesFieldAndTimerOppositeEachOther) {
@@ -107,9 +122,10 @@ TEST_F(Program, StartStopTogglesFieldAndTimerOppositeEachOther) {
 TEST_F(Program, ATickReadsTheCountOncePerPhaseErasesDrawsAndMovesInTheWindow) {
   Then([] {
     Form1->Edit1->SetText("3");
-    // Vertex 2 stands on the right edge, moving out.
+    // Vertex 2 stands on the right edge, moving out; vertex 1 at x = 453,
+    // the height, moving right: the width, not the height, bounds x.
     VertexX[0] = 100, VertexY[0] = 50, StepX[0] = 2, StepY[0] = -3;
-    VertexX[1] = 300, VertexY[1] = 200, StepX[1] = -1, StepY[1] = 4;
+    VertexX[1] = 453, VertexY[1] = 200, StepX[1] = 1, StepY[1] = 4;
     VertexX[2] = 688, VertexY[2] = 400, StepX[2] = 5, StepY[2] = 1;
   });
   Click(&TForm1::Button1);
@@ -119,17 +135,18 @@ TEST_F(Program, ATickReadsTheCountOncePerPhaseErasesDrawsAndMovesInTheWindow) {
     EXPECT_EQ(watcher.count_reads, 3);
     EXPECT_EQ(watcher.drawn.calls, (std::vector<SurfaceCall>{
                                        PenCall(TColor::clBtnFace),
-                                       MoveCall(98, 53), LineCall(301, 196),
-                                       MoveCall(301, 196), LineCall(683, 399),
+                                       MoveCall(98, 53), LineCall(452, 196),
+                                       MoveCall(452, 196), LineCall(683, 399),
                                        MoveCall(683, 399), LineCall(98, 53),
                                        PenCall(TColor::clBlack),
-                                       MoveCall(100, 50), LineCall(300, 200),
-                                       MoveCall(300, 200), LineCall(688, 400),
+                                       MoveCall(100, 50), LineCall(453, 200),
+                                       MoveCall(453, 200), LineCall(688, 400),
                                        MoveCall(688, 400), LineCall(100, 50),
                                    }));
     EXPECT_EQ(VertexX[0], 102);
     EXPECT_EQ(VertexY[0], 47);
-    EXPECT_EQ(VertexX[1], 299);
+    EXPECT_EQ(VertexX[1], 454);  // still on its way right
+    EXPECT_EQ(StepX[1], 1);
     EXPECT_EQ(VertexY[1], 204);
     EXPECT_EQ(VertexX[2], 683);  // turned back at the edge, then moved
     EXPECT_EQ(StepX[2], -5);
@@ -163,11 +180,16 @@ TEST_F(Program, ATickThatFailsReportsOnceAndStopsTheAnimation) {
 }
 
 TEST_F(Program, TheSpinnerStepsTheFieldAlsoWhileItIsGreyed) {
+  // Typed before the start, so that the steps start from the text, not
+  // from where the spinner stood (2).
+  Then([] { Form1->Edit1->SetText("7"); });
   Click(&TForm1::Button1);
   Then([] {
+    ASSERT_FALSE(Form1->Edit1->Enabled()) << "the field is not greyed";
     Form1->UpDown1->Step(+1);
+    EXPECT_EQ(Form1->Edit1->Text(), "8");
     Form1->UpDown1->Step(+1);
-    EXPECT_EQ(Form1->Edit1->Text(), "4");
+    EXPECT_EQ(Form1->Edit1->Text(), "9");
   });
   EXPECT_EQ(Project1Main(), 0);
 }
@@ -195,6 +217,42 @@ TEST_F(Program, AFormThatCannotBeMadeIsReportedOnceAndEndsWithCode1) {
   EXPECT_EQ(watcher.error_boxes, std::vector<std::string>{report});
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
+
+// The description lacks one of the components the form class has: start-up
+// refuses it with the message that names what is missing.
+struct MissingComponent {
+  const char* block;   // the component's first line in Unit1.form
+  const char* report;  // what the box and stderr say
+  friend void PrintTo(const MissingComponent& c, std::ostream* out) { *out << c.block; }
+};
+
+class ADescriptionWithout : public Program, public testing::WithParamInterface<MissingComponent> {};
+
+TEST_P(ADescriptionWithout, IsRefusedWithItsMessage) {
+  std::string& text = Resources["TFORM1"];
+  const auto start = text.find(GetParam().block);
+  ASSERT_NE(start, std::string::npos);
+  // The block runs to the next line that is not indented.
+  auto next = text.find("\n", start);
+  while (next != std::string::npos && next + 1 < text.size() && text[next + 1] == ' ') next = text.find("\n", next + 1);
+  text.erase(start, next == std::string::npos ? std::string::npos : next + 1 - start);
+  testing::internal::CaptureStderr();
+  const int code = Project1Main();
+  const std::string error_output = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(error_output, std::string("Project1: ") + GetParam().report + "\n");
+  EXPECT_EQ(watcher.error_boxes, std::vector<std::string>{GetParam().report});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachComponent, ADescriptionWithout,
+    testing::Values(
+        // The spinner comes after the field and is attached to it.
+        MissingComponent{"Edit1: TEdit", "UpDown1.Associate: no field Edit1."},
+        MissingComponent{"UpDown1: TUpDown", "TForm1.UpDown1: no component in the form description."},
+        MissingComponent{"Button1: TButton", "TForm1.Button1: no component in the form description."},
+        MissingComponent{"Timer1: TTimer", "TForm1.Timer1: no component in the form description."},
+        MissingComponent{"BitBtn1: TBitBtn", "TForm1.BitBtn1: no component in the form description."}));
 
 }  // namespace
 

@@ -37,7 +37,7 @@ TEST_P(Frames, RunTheTicksThatCameDue) {
   std::vector<int> ticks;
   for (const double frame_ms : c.frames_ms) {
     const int before = calls;
-    timer.Advance(frame_ms, 20);
+    AdvanceTimers(frame_ms);  // what the page's frame calls, with the page's own limit
     ticks.push_back(calls - before);
   }
   EXPECT_EQ(ticks, c.ticks_a_frame);
