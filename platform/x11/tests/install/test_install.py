@@ -8,6 +8,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from xml.etree import ElementTree
 
 from PIL import Image
 
@@ -23,7 +24,8 @@ def read(path):
         return f.read()
 
 
-INSTALLED = ["bin/Project1", "share/applications/Project1.desktop", "share/man/man6/Project1.6.gz",
+METAINFO = "share/metainfo/org.example.project1.metainfo.xml"
+INSTALLED = ["bin/Project1", "share/applications/Project1.desktop", METAINFO, "share/man/man6/Project1.6.gz",
              "share/doc/project1/copyright", "share/doc/project1/changelog.gz"] + [
     "share/icons/hicolor/%dx%d/apps/Project1.png" % (s, s) for s in ICON_SIZES]
 
@@ -67,6 +69,31 @@ class Install(unittest.TestCase):
         keys = {line.split("=", 1)[0]: line.split("=", 1)[1] for line in lines if "=" in line}
         for key in ["Comment", "GenericName", "Keywords", "Categories"]:
             self.assertTrue(keys.get(key), key)
+        # In Russian too, the language the program speaks.
+        for key in ["Comment[ru]", "GenericName[ru]", "Keywords[ru]"]:
+            self.assertRegex(keys.get(key, ""), "[а-яё]", key)
+
+    def test_software_centres_find_its_description_licence_and_screenshot(self):
+        metainfo = os.path.join(self.prefix, METAINFO)
+        result = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic", metainfo], capture_output=True,
+                                text=True)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual([line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:", "P:")], [],
+                         result.stdout)
+        root = ElementTree.parse(metainfo).getroot()
+        self.assertEqual(root.get("type"), "desktop-application")
+        self.assertEqual(root.findtext("id"), "org.example.project1")
+        self.assertEqual(root.findtext("project_license"), "MIT")
+        launchable = root.find("launchable")
+        self.assertEqual((launchable.get("type"), launchable.text), ("desktop-id", "Project1.desktop"))
+        self.assertTrue(os.path.isfile(os.path.join(self.prefix, "share/applications", launchable.text)))
+        self.assertEqual(root.findtext("provides/binary"), "Project1")
+        self.assertTrue(root.findtext("screenshots/screenshot/image").endswith(".png"))
+        self.assertIsNotNone(root.find("content_rating"))
+        language = "{http://www.w3.org/XML/1998/namespace}lang"
+        self.assertEqual({e.get(language) for e in root.findall("summary")}, {None, "ru"})
+        self.assertEqual({p.get(language) for p in root.findall("description/p")}, {None, "ru"})
+        self.assertEqual(root.find("releases/release").get("version"), "1.0.0")
 
     def test_icons_are_the_application_icon_sampled_sharp(self):
         icon = Image.open(os.path.join(SOURCE_DIR, "app/main_icon.xpm")).convert("RGBA")
