@@ -1,0 +1,134 @@
+"""What Project1.msi gives a Windows user, under Wine in a prefix of the
+test's own: a per-user install that needs no administrator, the program
+under %LOCALAPPDATA%\\Programs\\Project1 with its licence, a Start-menu
+shortcut to it, an entry under installed apps; an uninstall that takes all
+of that away; and a newer version that replaces an older one."""
+
+import getpass
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE_DIR = os.environ["SOURCE_DIR"]
+MSI = os.environ["PROJECT1_MSI"]
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "e2e"))
+from harness import PrivateDisplay, wait_until  # noqa: E402
+
+UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
+
+
+def product_code(msi):
+    table = subprocess.run(["msiinfo", "export", msi, "Property"], check=True, capture_output=True, text=True).stdout
+    return dict(line.split("\t", 1) for line in table.splitlines() if "\t" in line)["ProductCode"]
+
+
+def make_msi(version, folder):
+    """The same installer at another version, as a later release would be."""
+    output = os.path.join(folder, "Project1-%s.msi" % version)
+    subprocess.run(["cmake", "-DWIXL=" + os.environ["WIXL"], "-DWXS=" + os.environ["WXS"], "-DOUTPUT=" + output,
+                    "-DVERSION=" + version, "-DEXECUTABLE=" + os.environ["EXECUTABLE"],
+                    "-DLICENCE=" + os.path.join(SOURCE_DIR, "LICENSE"), "-DICON=" + os.environ["ICON"],
+                    "-P", os.environ["MAKE_MSI"]], check=True, capture_output=True)
+    return output
+
+
+class Installer(unittest.TestCase):
+    def setUp(self):
+        self.display = PrivateDisplay()
+        self.addCleanup(self.display.stop)
+        self.prefix = tempfile.mkdtemp(prefix="project1-msi-")
+        self.env = dict(self.display.env, WINEPREFIX=self.prefix, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+        self.addCleanup(self.wine_stops)
+        self.assertEqual(self.wine("wineboot", "-i"), 0)
+        user = os.path.join(self.prefix, "drive_c", "users", getpass.getuser())
+        self.program = os.path.join(user, "AppData", "Local", "Programs", "Project1", "Project1.exe")
+        self.shortcut = os.path.join(user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
+                                     "Project1.lnk")
+
+    def wine(self, *command):
+        return subprocess.run(["wine", *command] if command[0] != "wineboot" else list(command), env=self.env,
+                              stdin=subprocess.DEVNULL, capture_output=True, timeout=180).returncode
+
+    def wine_stops(self):
+        subprocess.run(["sh", "-c", "wineserver -k; wineserver -w"], env=self.env, capture_output=True, timeout=60)
+        subprocess.run(["rm", "-rf", self.prefix])
+
+    def msiexec(self, *arguments):
+        return self.wine("msiexec", *arguments, "/qn")
+
+    def entries(self):
+        """Installed apps named Project1: {product code: {value: data}}, for the user and the machine."""
+        found = {}
+        for root in ("HKCU", "HKLM"):
+            listing = subprocess.run(["wine", "reg", "query", "%s\\%s" % (root, UNINSTALL), "/s"], env=self.env,
+                                     capture_output=True, text=True, timeout=60).stdout
+            key, values = None, {}
+            for line in listing.splitlines() + ["HKEY_"]:
+                if line.startswith("HKEY_"):
+                    if key and values.get("DisplayName") == "Project1":
+                        found[key.rsplit("\\", 1)[-1]] = values
+                    key, values = line.strip(), {}
+                elif line.startswith("    ") and len(line.split(None, 2)) == 3:
+                    name, _, data = line.split(None, 2)
+                    values[name] = data.strip()
+        return found
+
+    def install(self, msi):
+        copy = os.path.join(self.prefix, "drive_c", os.path.basename(msi))
+        subprocess.run(["cp", msi, copy], check=True)
+        return self.msiexec("/i", "C:\\" + os.path.basename(msi))
+
+    def test_installs_for_the_user_starts_and_uninstalls_cleanly(self):
+        # The package asks for no administrator: a per-user install (the
+        # summary's word count says "no elevation needed", and ALLUSERS is
+        # not set).
+        summary = subprocess.run(["msiinfo", "suminfo", MSI], check=True, capture_output=True, text=True).stdout
+        word_count = int(summary.split("Source: ", 1)[1].split()[0])
+        self.assertTrue(word_count & 8, summary)
+        properties = subprocess.run(["msiinfo", "export", MSI, "Property"], check=True, capture_output=True,
+                                    text=True).stdout
+        self.assertNotIn("ALLUSERS", properties)
+        self.assertEqual(self.install(MSI), 0)
+        self.assertTrue(os.path.isfile(self.program), "no program under LOCALAPPDATA\\Programs\\Project1")
+        self.assertTrue(os.path.isfile(os.path.join(os.path.dirname(self.program), "LICENSE.txt")))
+        # The shortcut in the user's Start menu names the installed program.
+        with open(self.shortcut, "rb") as link:
+            self.assertIn(b"AppData\\Local\\Programs\\Project1\\Project1.exe", link.read())
+        code = product_code(MSI)
+        entry = self.entries().get(code)
+        self.assertTrue(entry, "no entry under installed apps")
+        self.assertEqual((entry.get("DisplayVersion"), entry.get("Publisher")), ("1.0.0", "Project1 developers"))
+        self.assertIn("MsiExec.exe /X" + code, entry.get("UninstallString", ""))
+        # The installed program starts and shows its window.
+        started = subprocess.Popen(["wine", self.program], env=self.env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(started.kill)
+        self.assertTrue(wait_until(lambda: self.display.run("xdotool", "search", "--onlyvisible", "--name",
+                                                            "^Project1$", check=False).strip(), timeout=30),
+                        "the installed program showed no window")
+        started.kill()
+        started.wait()
+        subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
+        # And the uninstall takes it all away.
+        self.assertEqual(self.msiexec("/x", code), 0)
+        self.assertFalse(os.path.exists(self.program))
+        self.assertFalse(os.path.exists(os.path.dirname(self.program)), "the program's folder stayed")
+        self.assertFalse(os.path.exists(self.shortcut))
+        self.assertEqual(self.entries(), {})
+
+    def test_a_newer_version_replaces_the_older(self):
+        newer = make_msi("1.0.1", tempfile.mkdtemp())
+        self.assertEqual(self.install(MSI), 0)
+        self.assertEqual(self.install(newer), 0)
+        entries = self.entries()
+        self.assertEqual(list(entries), [product_code(newer)], entries)
+        self.assertEqual(entries[product_code(newer)]["DisplayVersion"], "1.0.1")
+        self.assertTrue(os.path.isfile(self.program))
+        self.assertTrue(os.path.isfile(self.shortcut))
+
+
+if __name__ == "__main__":
+    unittest.main()
