@@ -45,9 +45,19 @@ const Project1Page = (() => {
   // device pixels, one device pixel wide. A window resized, a phone turned,
   // a zoom and another monitor all come here, and a change is a repaint.
   let formWidth = form?.offsetWidth ?? 0, formHeight = form?.offsetHeight ?? 0, surfaceRatio = 0;
+  // The viewport as it is once the form fits it: measured with the form out
+  // of the layout, so without the scrollbars that the form, not yet fitted,
+  // would bring (in the same task, so nothing is drawn meanwhile).
   function fitScale() {
+    const display = form.style.display, width = main.style.width, height = main.style.height;
+    form.style.display = "none";
+    main.style.width = main.style.height = "0px";
     const viewport = document.documentElement;
-    return Math.min(1, viewport.clientWidth / formWidth, viewport.clientHeight / formHeight);
+    const scale = Math.min(1, viewport.clientWidth / formWidth, viewport.clientHeight / formHeight);
+    form.style.display = display;
+    main.style.width = width;
+    main.style.height = height;
+    return scale;
   }
   function refit() {
     if (!form) return;
@@ -306,4 +316,6 @@ const Project1Page = (() => {
   };
 })();
 
-Project1Page.start();
+// The program comes once the form is on the screen: its download and
+// compiling do not hold back the first paint.
+requestAnimationFrame(() => setTimeout(() => Project1Page.start()));

@@ -48,8 +48,26 @@ function chromiumPath() {
   return execFileSync("sh", ["-c", "command -v chromium"], { encoding: "utf8" }).trim();
 }
 
+// An X server of its own, for a browser with real windows: Xvfb picks its
+// display number and says it on a descriptor.
+async function startXvfb() {
+  const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                       { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+  const number = await new Promise((resolve, reject) => {
+    let said = "";
+    server.stdio[3].on("data", (data) => {
+      said += data;
+      if (said.includes("\n")) resolve(said.trim());
+    });
+    server.on("exit", () => reject(new Error("Xvfb did not start")));
+  });
+  return { display: ":" + number, stop: () => server.kill() };
+}
+
 // cores: the CPUs the whole browser is held to (taskset's list), or all.
-export async function launch({ cores = null } = {}) {
+// headed: in real windows on an X server of its own, as a desktop user has
+// it (classic scrollbars, the window's own size), not headless.
+export async function launch({ cores = null, headed = false } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), "project1-chromium-"));
   const args = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
                 "--disable-gpu", "--disable-quic"];
@@ -61,8 +79,19 @@ export async function launch({ cores = null } = {}) {
     writeFileSync(held, `#!/bin/sh\nexec taskset -c ${cores} ${executablePath} "$@"\n`, { mode: 0o755 });
     executablePath = held;
   }
-  const browser = await puppeteer.launch({ executablePath, headless: true, args, userDataDir: profile });
-  return { browser, close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true }); } };
+  const x = headed ? await startXvfb() : null;
+  const browser = await puppeteer.launch({
+    executablePath, headless: !headed, args, userDataDir: profile,
+    ...(headed ? { defaultViewport: null, env: { ...process.env, DISPLAY: x.display } } : {}),
+  });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      x?.stop();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
 }
 
 // A page of the site, its console and its errors kept.

@@ -416,6 +416,49 @@ describe("every screen", () => {
   }
 });
 
+describe("a desktop window smaller than the form", () => {
+  // A real (headed) window, whose scrollbars take room until the form is
+  // fitted: the first fit must already be the last.
+  let headed;
+  before(async () => { headed = await launch({ headed: true }); });
+  after(async () => { await headed?.close(); });
+
+  for (const [width, height] of [[500, 400], [400, 300]]) {
+    it(`shows the form fitted from its first paint, nothing moving after, in a ${width} x ${height} window`, async () => {
+      const context = await headed.browser.createBrowserContext();
+      const page = await context.newPage();
+      const session = await page.target().createCDPSession();
+      const { windowId } = await session.send("Browser.getWindowForTarget");
+      await session.send("Browser.setWindowBounds", { windowId, bounds: { width, height } });
+      page.problems = [];
+      page.on("pageerror", (error) => page.problems.push(String(error)));
+      await page.goto(site.url, { waitUntil: "load" });
+      await page.waitForFunction(() => typeof Module === "object" && typeof Module._project1_ticks_run === "function",
+                                 { timeout: 10000 });
+      await sleep(300);
+      const shifts = await page.evaluate(() => new Promise((resolve) => {
+        const seen = [];
+        new PerformanceObserver((list) => seen.push(...list.getEntries().map((e) => e.value)))
+          .observe({ type: "layout-shift", buffered: true });
+        setTimeout(() => resolve(seen), 200);
+      }));
+      assert.deepEqual(shifts, [], "the form moved after its first paint");
+      const seen = await page.evaluate(() => {
+        const r = document.querySelector(".form").getBoundingClientRect();
+        const root = document.documentElement;
+        return { right: r.right, bottom: r.bottom, width: r.width, innerWidth, innerHeight,
+                 scrolls: root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight };
+      });
+      assert.ok(seen.innerWidth < 688, `the window's page is ${seen.innerWidth} wide: no smaller than the form`);
+      assert.equal(seen.scrolls, false, "the fitted form still makes the page scroll");
+      const fit = Math.min(1, seen.innerWidth / 688, seen.innerHeight / 453);
+      assert.ok(Math.abs(seen.width - 688 * fit) < 0.5, `the form is ${seen.width} wide, ${688 * fit} fits`);
+      assert.deepEqual(page.problems, []);
+      await context.close();
+    });
+  }
+});
+
 describe("the web's own checkers", () => {
   const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
   // axe-core's findings in the page as it stands: none is the goal.
@@ -527,8 +570,23 @@ describe("the site", () => {
     const session = await page.createCDPSession();
     const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
     assert.deepEqual(installabilityErrors, []);
-    const manifest = await (await fetch(await page.$eval("link[rel=manifest]", (link) => link.href))).json();
+    const manifestUrl = await page.$eval("link[rel=manifest]", (link) => link.href);
+    const manifest = await (await fetch(manifestUrl)).json();
     assert.equal(manifest.name, "Project1");
+    // Installed on a phone it opens on its side, where the form is largest;
+    // the richer install dialogs have a description and screenshots.
+    assert.equal(manifest.orientation, "landscape");
+    assert.ok(manifest.description);
+    assert.deepEqual(manifest.screenshots.map((s) => s.form_factor ?? "any"), ["wide", "any"]);
+    for (const shot of manifest.screenshots) {
+      const size = await page.evaluate(async (src) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        return `${image.naturalWidth}x${image.naturalHeight}`;
+      }, new URL(shot.src, manifestUrl).href);
+      assert.equal(size, shot.sizes, shot.src);
+    }
     assert.deepEqual(page.problems, []);
     await page.close();
   });
@@ -554,16 +612,28 @@ describe("the site", () => {
     }
   });
 
-  it("starts offline once it has been visited", async () => {
+  it("starts offline once it has been visited, under any of its addresses", async () => {
+    // A server of the test's own, stopped after the first visit: the
+    // browser's offline mode leaves the worker's own fetches alone.
+    const server = await serve(SITE);
     const context = await chromium.browser.createBrowserContext();
-    const page = await open(chromium.browser, site.url, { context });
-    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
-    await page.setOfflineMode(true);
-    await page.reload({ waitUntil: "load" });
-    await page.waitForSelector(".form:not([hidden]) canvas", { timeout: 10000 });
-    assert.equal(await page.title(), "Project1");
-    assert.deepEqual(page.problems, []);
-    await context.close();
+    try {
+      const page = await open(chromium.browser, server.url, { context });
+      await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+      server.stop();
+      // The page's two names, with a query or a fragment: the same page and program, from the cache.
+      for (const address of ["", "index.html", "?from=home", "index.html?x=1#top", "#count"]) {
+        await page.goto(new URL(address, server.url).href, { waitUntil: "load" });
+        await page.waitForSelector(".form:not([hidden]) canvas", { timeout: 10000 });
+        assert.equal(await page.title(), "Project1", address);
+        await page.waitForFunction(() => typeof Module === "object" && typeof Module._project1_ticks_run === "function",
+                                   { timeout: 10000 });
+      }
+      assert.deepEqual(page.problems, []);
+    } finally {
+      server.stop();
+      await context.close();
+    }
   });
 
   it("replaces the cached build whole at the next visit after a new one", async () => {
@@ -581,7 +651,8 @@ describe("the site", () => {
       // The caches there are, and the end of the program's script as the page gets it.
       const cached = (page) => page.evaluate(async () => ({
         names: (await caches.keys()).sort(),
-        script: (await (await fetch(document.querySelector("link[rel=preload][as=script]").href)).text()).slice(-11),
+        script: (await (await fetch(JSON.parse(document.querySelector("script[data-program]").dataset.files)["Project1.js"]))
+          .text()).slice(-11),
       }));
       const first = await visit();
       await first.reload({ waitUntil: "load" });  // now the worker serves the page
