@@ -35,6 +35,14 @@ struct FormObject {
   bool Boolean(const std::string& property) const;
   bool Has(const std::string& property) const { return properties.count(property) != 0; }
 
+  // Marks a property as read whose value this reader has no use for (a
+  // setting that means nothing on its platform); throws EResNotFound when
+  // it is missing. AcceptIfPresent: the same for one that may be left out.
+  void Accept(const std::string& property) const { Text(property); }
+  void AcceptIfPresent(const std::string& property) const {
+    if (Has(property)) Accept(property);
+  }
+
   // Reads a setting whose value must be one of those the program's forms
   // take; throws EReadError naming the object, the property and the value
   // otherwise. Returns the value read.

@@ -1,6 +1,7 @@
 // The application object: the message loop runs the host's posted events
 // one at a time; the error box is told to the observer.
-#include "platform/forms.h"
+#include "platform/application.h"
+#include "platform/display_observer.h"
 
 namespace {
 
@@ -25,5 +26,5 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowErrorBox(const std::string& text) {
-  if (HeadlessObserver* watcher = HeadlessWatcher()) watcher->ErrorBoxShown(text);
+  if (DisplayObserver* watcher = DisplayWatcher()) watcher->ErrorBoxShown(text);
 }

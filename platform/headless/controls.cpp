@@ -1,16 +1,24 @@
 // The controls, the timer and the canvas: state in memory, what would be
 // shown told to the host's observer.
-#include "platform/forms.h"
+#include "platform/bit_btn.h"
+#include "platform/button.h"
+#include "platform/control.h"
+#include "platform/display_observer.h"
+#include "platform/edit.h"
+#include "platform/timer.h"
+#include "platform/up_down.h"
+#include "platform/window_canvas.h"
+#include "runtime/custom_application.h"
 #include "runtime/spinner_step.h"
 
 namespace {
 
-HeadlessObserver* Watcher = nullptr;
+DisplayObserver* Watcher = nullptr;
 
 }  // namespace
 
-void WatchHeadless(HeadlessObserver* observer) { Watcher = observer; }
-HeadlessObserver* HeadlessWatcher() { return Watcher; }
+void WatchDisplay(DisplayObserver* observer) { Watcher = observer; }
+DisplayObserver* DisplayWatcher() { return Watcher; }
 
 std::string TControl::Text() const {
   if (Watcher) Watcher->TextRead(*this);

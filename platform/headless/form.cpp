@@ -1,7 +1,12 @@
 // Forms from their descriptions: one maker per control class, each reading
 // the properties its class has; a property no maker reads is an error. Places
 // are read and kept but mean nothing without a screen.
-#include "platform/forms.h"
+#include "platform/bit_btn.h"
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/up_down.h"
+#include "runtime/custom_application.h"
 #include "resources.h"
 #include "runtime/exceptions.h"
 #include "runtime/form_description.h"
@@ -21,7 +26,7 @@ struct LoadContext {
 
 // Nobody reads a headless program out: names and language are taken and left.
 void TakeAccessibleName(const FormObject& object) {
-  if (object.Has("AccessibleName")) object.Text("AccessibleName");
+  object.AcceptIfPresent("AccessibleName");
 }
 
 std::unique_ptr<TControl> MakeEdit(const FormObject& object, const DescribedPlace&, int, LoadContext&) {
@@ -56,7 +61,7 @@ std::unique_ptr<TControl> MakeButton(const FormObject& object, const DescribedPl
 }
 
 std::unique_ptr<TControl> MakeBitBtn(const FormObject& object, const DescribedPlace&, int, LoadContext& context) {
-  object.Text("Glyph");  // a glyph nobody sees
+  object.Accept("Glyph");  // a glyph nobody sees
   object.OneOf("NumGlyphs", {"1", "2"});
   return MakeClickable<TBitBtn>(object, context);
 }
@@ -83,9 +88,8 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   const FormDescription description = ParseFormDescription(ResourceText(resource));
   const FormObject& form = description.form;
   // No screen: no position, look or resolution to apply.
-  for (const char* setting : {"Left", "Top", "PixelsPerInch", "Font.Height"}) form.Integer(setting);
-  for (const char* setting : {"Caption", "Font.Name"}) form.Text(setting);
-  if (form.Has("Language")) form.Text("Language");
+  for (const char* setting : {"Left", "Top", "PixelsPerInch", "Font.Height", "Caption", "Font.Name"}) form.Accept(setting);
+  form.AcceptIfPresent("Language");
   form.OneOf("BorderStyle", {"bsNone"});
   form.OneOf("Color", {"clBtnFace"});
   form.OneOf("Font.Charset", {"DEFAULT_CHARSET"});

@@ -1,5 +1,5 @@
 #include "dom.h"
-#include "platform/forms.h"
+#include "platform/application.h"
 #include "runtime/exception_report_text.h"
 #include "timers.h"
 

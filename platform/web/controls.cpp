@@ -1,7 +1,8 @@
 // The controls are the page's elements; their state lives there, where the
 // user changes it, and is read from there.
 #include "dom.h"
-#include "platform/forms.h"
+#include "platform/control.h"
+#include "platform/up_down.h"
 #include "runtime/spinner_step.h"
 
 bool TControl::Enabled() const { return dom::Enabled(id_); }

@@ -4,7 +4,13 @@
 // pixels, which are pixels at 96 per inch.
 #include "dom.h"
 #include "pixel_surface.h"
-#include "platform/forms.h"
+#include "platform/bit_btn.h"
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+#include "platform/up_down.h"
+#include "runtime/custom_application.h"
 #include "resources.h"
 #include "runtime/exceptions.h"
 #include "runtime/form_description.h"
@@ -112,14 +118,14 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   const FormDescription description = ParseFormDescription(ResourceText(resource));
   const FormObject& form = description.form;
   // A page has no screen position of its own: the page lays the form out.
-  form.Integer("Left");
-  form.Integer("Top");
+  form.Accept("Left");
+  form.Accept("Top");
   form.OneOf("BorderStyle", {"bsNone"});   // a box without frame or caption
   form.OneOf("Color", {"clBtnFace"});      // the page's button face, behind the canvas too
   form.OneOf("Font.Charset", {"DEFAULT_CHARSET"});
   form.OneOf("Font.Color", {"clWindowText"});
-  form.Text("Font.Name");                  // the page's own sans-serif face, at the size below
-  form.Integer("Font.Height");
+  form.Accept("Font.Name");                // the page's own sans-serif face, at the style sheet's size
+  form.Accept("Font.Height");
   LoadContext context{form.Integer("PixelsPerInch"), handlers, controls_, fields};
   css_width_ = context.Css(form.Integer("ClientWidth"));
   css_height_ = context.Css(form.Integer("ClientHeight"));

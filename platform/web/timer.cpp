@@ -4,7 +4,8 @@
 // due since, the rest carried over. A page that was hidden (whose frames
 // stop) does not catch up: a frame runs 20 ticks at most.
 #include "dom.h"
-#include "platform/forms.h"
+#include "platform/timer.h"
+#include "runtime/custom_application.h"
 #include "timers.h"
 
 #include <algorithm>

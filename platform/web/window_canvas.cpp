@@ -3,7 +3,7 @@
 // rectangle that changed, once per frame.
 #include "dom.h"
 #include "pixel_surface.h"
-#include "platform/forms.h"
+#include "platform/window_canvas.h"
 
 namespace {
 

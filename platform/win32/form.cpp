@@ -207,7 +207,7 @@ void TForm::LoadFromText(const std::string& text, const std::vector<ComponentFie
                          const Handlers& handlers) {
   const FormDescription description = ParseFormDescription(text);
   const FormObject& form = description.form;
-  if (form.Has("Language")) form.Text("Language");  // Windows reads out the text as it stands
+  form.AcceptIfPresent("Language");  // Windows reads out the text as it stands
   const int dpi = SystemDpi();
   CreateWindowFor(description, dpi);
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;

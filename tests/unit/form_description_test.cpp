@@ -53,6 +53,16 @@ TEST(FormObject, APropertyNoReaderAskedForIsAnErrorNamingItAndItsObject) {
   EXPECT_NO_THROW(description.form.CheckEveryPropertyRead());
 }
 
+TEST(FormObject, APropertyAcceptedCountsAsReadAndMustBeThere) {
+  const FormDescription description = ParseFormDescription("Form1: TForm1\n  Left 275\n  Language ru\n");
+  const FormObject& form = description.form;
+  form.Accept("Left");
+  form.AcceptIfPresent("Language");
+  form.AcceptIfPresent("Top");  // left out: nothing to accept
+  EXPECT_NO_THROW(form.CheckEveryPropertyRead());
+  EXPECT_THROW(form.Accept("Top"), EResNotFound);
+}
+
 TEST(FormObject, SettingsTakeOnlyTheValuesTheProgramKnows) {
   const FormDescription description =
       ParseFormDescription("Form1: TForm1\n  BorderStyle bsSizeable\n  Enabled True\n  Wrap false\n");

@@ -28,7 +28,7 @@ std::string ReadFile(const char* path) {
 std::map<std::string, std::string> Resources;
 
 // What a person would have seen.
-struct Watcher : HeadlessObserver {
+struct Watcher : DisplayObserver {
   DrawingSurface* Surface() override { return &drawn; }
   void TextRead(const TControl& control) override {
     if (dynamic_cast<const TEdit*>(&control)) ++count_reads;
@@ -44,9 +44,9 @@ class Program : public testing::Test {
 protected:
   void SetUp() override {
     Resources = {{"TFORM1", ReadFile(FORM_DESCRIPTION)}};
-    WatchHeadless(&watcher);
+    WatchDisplay(&watcher);
   }
-  void TearDown() override { WatchHeadless(nullptr); }
+  void TearDown() override { WatchDisplay(nullptr); }
 
   // Posts what the user does, or a look at the window, as the next event.
   void Then(std::function<void()> event) { Application->Post(std::move(event)); }

@@ -1,7 +1,7 @@
 // The page's timers, frame by frame: the ticks that come due in the time a
 // frame hands them, the rest carried over, no catching up after a long
 // pause, and the page told whether to keep calling for frames.
-#include "platform/forms.h"
+#include "platform/timer.h"
 #include "timers.h"
 
 #include <gtest/gtest.h>

@@ -97,7 +97,7 @@ TEST_F(LinuxFormMatchesTheDescription, ControlsAtTheirPixelsInTabOrder) {
     }
     // What assistive technology calls the control: the description's, on
     // Linux as elsewhere; Fluid's form has no such property.
-    if (d.Has("AccessibleName")) d.Text("AccessibleName");
+    d.AcceptIfPresent("AccessibleName");
     // A toggle's timer: one of the form's, which the Fluid form makes too.
     if (d.Has("AccessiblePressedWhile")) {
       EXPECT_EQ(d.Text("AccessiblePressedWhile"), "Timer1");

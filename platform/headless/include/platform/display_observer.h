@@ -1,5 +1,7 @@
-// What a headless program would show a person, told to its host where a
-// screen would show it. Nobody watches unless the host says so.
+// What the program would show a person, told to its host where a screen
+// would show it: the one stand-in for a screen in this layer (a platform
+// that starts from a copy of it shows these on its screen instead). Nobody
+// watches unless the host says so.
 #pragma once
 
 #include "runtime/drawing_surface.h"
@@ -8,9 +10,9 @@
 
 class TControl;
 
-class HeadlessObserver {
+class DisplayObserver {
 public:
-  virtual ~HeadlessObserver() = default;
+  virtual ~DisplayObserver() = default;
   // The form's canvas: every call the handlers make of it, in order.
   virtual DrawingSurface* Surface() { return nullptr; }
   // A handler read what a control shows (the count field's text).
@@ -20,5 +22,5 @@ public:
 };
 
 // The host's observer from now on; null for none.
-void WatchHeadless(HeadlessObserver* observer);
-HeadlessObserver* HeadlessWatcher();
+void WatchDisplay(DisplayObserver* observer);
+DisplayObserver* DisplayWatcher();
