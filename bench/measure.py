@@ -5,6 +5,10 @@ outside the programs (/proc and the X server); they run unchanged.
 
 The two are measured in turns, three rounds each, and every figure is the
 median of its rounds, which keeps a passing disturbance out of the ratios.
+Project1 runs a third time in each round with an assistive tool listening
+to every event on a private accessibility bus, and a fourth with Orca
+itself reading it under openbox (as tests/e2e/test_screen_reader.py runs
+it), Orca's own CPU time counted apart.
 
 With a Windows build folder as well, it then measures Project1.exe against
 platform/win32/bench/raw_win32_polygon.exe the same way, both under Wine on a fresh prefix,
@@ -24,6 +28,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from harness import PrivateDisplay  # noqa: E402
+from orca_session import AVAILABLE as ORCA_AVAILABLE, OrcaSession  # noqa: E402
 
 BUILD = os.path.abspath(sys.argv[1])
 SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
@@ -156,7 +161,9 @@ def measure_linux(title, build, emulator=()):
     display = PrivateDisplay()
     env = display.env
     bus = AccessibilityBus(env) if not emulator else None
-    rounds = {"Project1": [], "raw": [], "accessible": []}
+    orca = OrcaSession() if not emulator and ORCA_AVAILABLE else None
+    rounds = {"Project1": [], "raw": [], "accessible": [], "orca": [], "orca_raw": []}
+    orca_cpu = []
     try:
         for _ in range(ROUNDS):
             rounds["Project1"].append(measure(env, "Project1", [*emulator, os.path.join(build, "app", "Project1")],
@@ -167,9 +174,20 @@ def measure_linux(title, build, emulator=()):
             if bus:
                 rounds["accessible"].append(measure(bus.env, "Project1", [os.path.join(build, "app", "Project1")],
                                                     start_project1))
+            if orca:
+                before = cpu_seconds(orca.orca.pid)
+                rounds["orca"].append(measure(orca.env, "Project1", [os.path.join(build, "app", "Project1")],
+                                              start_project1))
+                orca_cpu.append(cpu_seconds(orca.orca.pid) - before)
+                # The yardstick on the same display, under the same window manager.
+                rounds["orca_raw"].append(measure(orca.env, "raw_xlib_polygon",
+                                                  [os.path.join(build, "platform", "x11", "bench", "raw_xlib_polygon")],
+                                                  lambda env: None))
     finally:
         if bus:
             bus.stop()
+        if orca:
+            orca.stop()
         display.stop()
     project1, raw = median(rounds["Project1"]), median(rounds["raw"])
     print_table(title, "raw Xlib", project1, raw)
@@ -180,6 +198,13 @@ def measure_linux(title, build, emulator=()):
               "ticks (%.2f times the raw Xlib program's), %.1f MiB peak resident memory"
               % (accessible["ticks_per_s"], accessible["cpu_s_per_1000"],
                  accessible["cpu_s_per_1000"] / raw["cpu_s_per_1000"], accessible["peak_rss_mib"]))
+    if orca:
+        read, yardstick = median(rounds["orca"]), median(rounds["orca_raw"])
+        print("With Orca reading it (openbox, a silent speech server): %.1f ticks per second, %.4f CPU seconds per "
+              "1000 ticks, %.2f times the raw Xlib program's on the same display (%.4f); Orca itself %.3f CPU "
+              "seconds a round"
+              % (read["ticks_per_s"], read["cpu_s_per_1000"], read["cpu_s_per_1000"] / yardstick["cpu_s_per_1000"],
+                 yardstick["cpu_s_per_1000"], statistics.median(orca_cpu)))
 
 
 def measure_windows():

@@ -25,6 +25,19 @@ bool Named(Display* display, Window window, const char* name) {
   return match;
 }
 
+// The window, or one inside it: a window manager maps its frame, with the
+// program's window inside, where no window manager maps the window itself.
+bool HoldsNamed(Display* display, Window window, const char* name) {
+  if (Named(display, window, name)) return true;
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, window, &root, &parent, &children, &count)) return false;
+  bool found = false;
+  for (unsigned int i = 0; i < count && !found; ++i) found = HoldsNamed(display, children[i], name);
+  if (children) XFree(children);
+  return found;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,7 +62,7 @@ int main(int argc, char** argv) {
   for (;;) {
     XEvent event;
     XNextEvent(display, &event);
-    if (event.type == MapNotify && Named(display, event.xmap.window, argv[1])) {
+    if (event.type == MapNotify && HoldsNamed(display, event.xmap.window, argv[1])) {
       std::printf("%d %.1f\n", static_cast<int>(child), NowMs() - start);
       return 0;
     }

@@ -1,0 +1,98 @@
+"""Orca, Debian's screen reader, on a display of its own under a real window
+manager (openbox), on a private session bus with the accessibility bus
+launched on it, speaking through a speech server that says nothing
+(screen_reader/silent_speech.py): what it would have said is read from its
+debug file. For the screen-reader suite and the benchmark's round with a
+screen reader listening."""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+
+from harness import PrivateDisplay, wait_until
+
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+AVAILABLE = os.path.exists(BUS_LAUNCHER) and all(
+    shutil.which(tool) for tool in ("orca", "openbox", "dbus-daemon"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+
+class OrcaSession:
+    """Xvfb, openbox, a session bus with the accessibility bus, and Orca."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="project1-orca-")
+        self.processes = []
+        self.display = PrivateDisplay()
+        self.env = dict(os.environ, DISPLAY=self.display.name)
+        daemon = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = daemon.stdout.readline().strip()
+        self.start([BUS_LAUNCHER, "--launch-immediately"])
+        self.start(["openbox"])
+        if not wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
+                          timeout=10):
+            raise RuntimeError("openbox did not start")
+        self.debug_file = os.path.join(self.folder, "orca-debug.out")
+        # Orca sometimes stalls at its start; a second one is given a chance.
+        for _ in range(2):
+            if self.start_orca():
+                break
+        else:
+            raise RuntimeError("Orca did not start")
+
+    def start(self, command, stdout=subprocess.DEVNULL):
+        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, stdout=stdout,
+                                   stderr=subprocess.DEVNULL, text=True)
+        self.processes.append(process)
+        return process
+
+    def run(self, *command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=30).stdout
+
+    def start_orca(self):
+        preferences = os.path.join(self.folder, "orca")
+        shutil.rmtree(preferences, ignore_errors=True)
+        os.makedirs(preferences)
+        settings = {"speechServerFactory": "silent_speech", "speechServerInfo": None, "enableBraille": False}
+        with open(os.path.join(preferences, "user-settings.conf"), "w") as file:
+            json.dump({"general": settings, "profiles": {"default": {"profile": ["Default", "default"]}},
+                       "pronunciations": {}, "keybindings": {}}, file)
+        if os.path.exists(self.debug_file):
+            os.remove(self.debug_file)
+        env = dict(self.env, PYTHONPATH=os.path.join(HERE, "screen_reader"))
+        self.orca = subprocess.Popen(["orca", "-u", preferences, "--debug-file", self.debug_file], env=env,
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        if wait_until(lambda: "Screen reader on." in "".join(self.spoken_since(0)[0]), timeout=20):
+            return True
+        self.orca.kill()
+        self.orca.wait()
+        return False
+
+    def spoken_since(self, offset):
+        """What Orca said after that offset of its debug file, and the offset now."""
+        try:
+            with open(self.debug_file, "rb") as file:
+                file.seek(offset)
+                data = file.read()
+        except FileNotFoundError:
+            return [], offset
+        whole = data[:data.rfind(b"\n") + 1]
+        said = []
+        for line in whole.decode(errors="replace").splitlines():
+            if " - SPEECH OUTPUT: '" not in line:
+                continue
+            text = line.split(" - SPEECH OUTPUT: '", 1)[1]
+            text = text[:text.rfind("{")].rstrip() if "{" in text else text  # the voice it would use
+            said.append((text[:-1] if text.endswith("'") else text).strip())
+        return said, offset + len(whole)
+
+    def stop(self):
+        for process in [self.orca, *reversed(self.processes)]:
+            process.kill()
+            process.wait()
+        self.display.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
