@@ -19,9 +19,14 @@ from harness import PrivateDisplay, wait_until  # noqa: E402
 UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
 
 
+def table(msi, name):
+    """A table of the package: its rows as lists of fields (the three heading lines left out)."""
+    listing = subprocess.run(["msiinfo", "export", msi, name], check=True, capture_output=True, text=True).stdout
+    return [line.split("\t") for line in listing.splitlines()[3:]]
+
+
 def product_code(msi):
-    table = subprocess.run(["msiinfo", "export", msi, "Property"], check=True, capture_output=True, text=True).stdout
-    return dict(line.split("\t", 1) for line in table.splitlines() if "\t" in line)["ProductCode"]
+    return dict(row[:2] for row in table(msi, "Property"))["ProductCode"]
 
 
 def make_msi(version, folder):
@@ -32,6 +37,27 @@ def make_msi(version, folder):
                     "-DLICENCE=" + os.path.join(SOURCE_DIR, "LICENSE"), "-DICON=" + os.environ["ICON"],
                     "-P", os.environ["MAKE_MSI"]], check=True, capture_output=True)
     return output
+
+
+class Package(unittest.TestCase):
+    def test_every_folder_it_makes_in_the_profile_is_removed_on_uninstall(self):
+        # Windows' own rule for per-user packages: a folder made under the
+        # user's profile stays after the uninstall unless a row of the
+        # RemoveFile table removes it (Wine removes it anyway, so the uninstall
+        # test cannot tell).
+        parents = {row[0]: row[1] for row in table(MSI, "Directory")}
+
+        def in_profile(folder):
+            while folder:
+                if folder == "LocalAppDataFolder":
+                    return True
+                folder = parents.get(folder)
+            return False
+
+        made = {folder for folder in parents if folder != "LocalAppDataFolder" and in_profile(folder)}
+        removed = {row[3] for row in table(MSI, "RemoveFile") if row[2] == "" and row[4] in ("2", "3")}
+        self.assertEqual(made - removed, set())
+        self.assertIn("INSTALLDIR", made)
 
 
 class Installer(unittest.TestCase):
