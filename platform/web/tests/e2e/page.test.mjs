@@ -37,6 +37,13 @@ async function fresh(options) {
 }
 
 const startStop = (page) => click(page, BUTTON1);
+// The page's layout shifts so far, and any in the next 200 ms.
+const layoutShifts = (page) => page.evaluate(() => new Promise((resolve) => {
+  const seen = [];
+  new PerformanceObserver((list) => seen.push(...list.getEntries().map((e) => e.value)))
+    .observe({ type: "layout-shift", buffered: true });
+  setTimeout(() => resolve(seen), 200);
+}));
 const insideControls = (x, y, ratio = 1) =>
   CONTROLS.some(([cx, cy, cw, ch]) => x >= cx * ratio && x < (cx + cw) * ratio && y >= cy * ratio && y < (cy + ch) * ratio);
 
@@ -364,12 +371,7 @@ describe("every screen", () => {
       await page.goto(site.url, { waitUntil: "load" });
       await page.waitForSelector(".form:not([hidden]) canvas");
       // Shown where it stays: nothing moved after it was first drawn.
-      const shifts = await page.evaluate(() => new Promise((resolve) => {
-        const seen = [];
-        new PerformanceObserver((list) => seen.push(...list.getEntries().map((e) => e.value)))
-          .observe({ type: "layout-shift", buffered: true });
-        setTimeout(() => resolve(seen), 200);
-      }));
+      const shifts = await layoutShifts(page);
       assert.deepEqual(shifts, [], "the page moved as it started");
       const box = await page.$eval(".form", (form) => { const r = form.getBoundingClientRect();
         return { x: r.x, y: r.y, right: r.right, bottom: r.bottom, width: r.width }; });
@@ -436,12 +438,7 @@ describe("a desktop window smaller than the form", () => {
       await page.waitForFunction(() => typeof Module === "object" && typeof Module._project1_ticks_run === "function",
                                  { timeout: 10000 });
       await sleep(300);
-      const shifts = await page.evaluate(() => new Promise((resolve) => {
-        const seen = [];
-        new PerformanceObserver((list) => seen.push(...list.getEntries().map((e) => e.value)))
-          .observe({ type: "layout-shift", buffered: true });
-        setTimeout(() => resolve(seen), 200);
-      }));
+      const shifts = await layoutShifts(page);
       assert.deepEqual(shifts, [], "the form moved after its first paint");
       const seen = await page.evaluate(() => {
         const r = document.querySelector(".form").getBoundingClientRect();
