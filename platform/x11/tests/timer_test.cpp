@@ -1,0 +1,44 @@
+// The timer's heartbeat as FLTK delivers it, timed by the steady clock: it
+// repeats every interval, and its first tick comes one interval after it is
+// switched on.
+#include "platform/timer.h"
+#include "heartbeat.h"
+
+#include <gtest/gtest.h>
+#include <FL/Fl.H>
+
+namespace {
+
+constexpr int Interval = 5;
+
+TEST(Timer, RepeatsEveryInterval) {
+  std::vector<TickClock::time_point> ticks;
+  TTimer timer(Interval, false, [&](TTimer* sender) {
+    ticks.push_back(TickClock::now());
+    if (ticks.size() == RunTicks) sender->SetEnabled(false);
+  });
+  timer.SetEnabled(true);
+  while (timer.Enabled()) Fl::wait(0.02);
+  const double shortest = ShortestSpanMs(ticks, SpanIntervals);
+  EXPECT_LE(shortest, SpanIntervals * (Interval + 0.5));
+  EXPECT_GE(shortest, SpanIntervals * (Interval - 0.5));
+}
+
+TEST(Timer, FirstTickComesOneIntervalAfterTheStart) {
+  double quickest = 1e9;
+  for (int i = 0; i < FirstTickTries; ++i) {
+    TickClock::time_point ticked{};
+    TTimer timer(Interval, false, [&](TTimer* sender) {
+      ticked = TickClock::now();
+      sender->SetEnabled(false);
+    });
+    const TickClock::time_point started = TickClock::now();
+    timer.SetEnabled(true);
+    while (timer.Enabled()) Fl::wait(0.02);
+    quickest = std::min(quickest, Milliseconds(ticked - started));
+  }
+  EXPECT_LE(quickest, Interval + 0.8);
+  EXPECT_GE(quickest, Interval - 0.5);
+}
+
+}  // namespace

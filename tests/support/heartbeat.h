@@ -1,0 +1,36 @@
+// What a timer's ticks show of its rate, whatever else the machine is doing.
+// A busy machine can only make a tick late, never early, and a timer that
+// keeps to its schedule makes up a late tick with the next: so the shortest
+// span that many consecutive intervals took is the period the timer runs at
+// (within what one catch-up may shorten it by), and the quickest of several
+// first ticks is the delay the first tick is given.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <limits>
+#include <vector>
+
+using TickClock = std::chrono::steady_clock;
+
+inline double Milliseconds(TickClock::duration span) {
+  return std::chrono::duration<double, std::milli>(span).count();
+}
+
+// The shortest time, in ms, that `intervals` consecutive intervals between
+// the ticks took; infinity when there were not that many.
+inline double ShortestSpanMs(const std::vector<TickClock::time_point>& ticks, std::size_t intervals) {
+  double shortest = std::numeric_limits<double>::infinity();
+  for (std::size_t k = 0; k + intervals < ticks.size(); ++k)
+    shortest = std::min(shortest, Milliseconds(ticks[k + intervals] - ticks[k]));
+  return shortest;
+}
+
+// How many intervals a span is taken over, and how many ticks a run has:
+// two hundred 5 ms intervals differ from two hundred of 6 ms by 200 ms,
+// far more than one catch-up after a stall can take back (the toolkits give
+// up a debt of more than 50 ms).
+constexpr std::size_t SpanIntervals = 200;
+constexpr std::size_t RunTicks = 400;
+constexpr int FirstTickTries = 10;
