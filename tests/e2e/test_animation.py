@@ -4,6 +4,7 @@ erased without traces, never over the controls, gone after a repaint."""
 import time
 import unittest
 
+from drawing_requests import record_lines
 from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_ORIGIN, WINDOW_SIZE, WINE, Program, ProgramTest, Screenshot,
                      geometry, is_segment_drawn_both_ways, outside_controls, run, wait_until)
 
@@ -73,7 +74,7 @@ class Animation(ProgramTest):
         time.sleep(0.5)
         self.assertEqual(Screenshot().window_region((0, 0) + WINDOW_SIZE), first)
 
-    def test_ten_vertices_leave_exactly_one_outline(self):
+    def test_ten_vertices_leave_one_figure_and_nothing_apart(self):
         self.set_count(10)
         self.run_for(3)
         points = black_points(Screenshot())
@@ -83,6 +84,32 @@ class Animation(ProgramTest):
         strays = [g for g in groups[1:] if not touches_a_cut(g)]
         self.assertEqual(strays, [], "%d pixels apart from the outline" % sum(map(len, strays)))
         self.assertGreater(len(groups[0]), 100)
+
+    @unittest.skipIf(WINE, "Wine hands the window an image of what it drew")
+    def test_each_tick_draws_a_closed_outline_of_exactly_the_count_and_erases_the_last(self):
+        # Read from the requests that reach the X server: the lines of the
+        # black pass, in order, go round from vertex 0 and back to it, as
+        # many as the count; the pass before each in the background colour
+        # retraces the outline the tick before drew.
+        black = 0
+        for count, steps in [(2, 0), (3, 1), (10, 7)]:
+            with self.subTest(count=count):
+                self.program.spin(steps)
+                self.program.start_stop()
+                time.sleep(0.1)
+                passes = record_lines(0.2)
+                self.program.start_stop()
+                drawn = [(i, lines) for i, (colour, lines) in enumerate(passes) if colour == black]
+                self.assertGreater(len(drawn), 10)
+                for i, lines in drawn:
+                    self.assertEqual(len(lines), count)
+                    ends = [(x2, y2) for _, _, x2, y2 in lines]
+                    starts = [(x1, y1) for x1, y1, _, _ in lines]
+                    self.assertEqual(starts, ends[-1:] + ends[:-1], "not one closed outline: %s" % lines)
+                for (before, drew), (after, _) in zip(drawn, drawn[1:]):
+                    colour, erased = passes[after - 1]
+                    self.assertNotEqual(colour, black)
+                    self.assertEqual(erased, drew)
 
     def test_two_vertices_draw_one_segment_pixel_for_pixel(self):
         # Two vertices: the edge 0->1 and the closing edge 1->0, the same
@@ -237,6 +264,20 @@ class CountErrors(ProgramTest):
         self.program.start_stop()
         self.assertTrue(wait_until(lambda: black_points(Screenshot()), timeout=2))
         self.assertEqual(self.program.error_boxes(), [])
+
+    def test_after_the_box_the_keyboard_is_back_on_start(self):
+        self.program.replace_count("abc")
+        self.program.start_stop()
+        self.program.dismiss_box(wait_until(self.program.error_boxes, timeout=3)[0])
+        self.assertTrue(wait_until(lambda: not self.program.error_boxes(), timeout=3))
+        # Space presses what has the keyboard: "Старт" again, whose press
+        # meets the same count (in the field it would type a blank).
+        self.program.press("space")
+        boxes = wait_until(self.program.error_boxes, timeout=3)
+        self.assertEqual(len(boxes), 1)
+        self.program.dismiss_box(boxes[0])
+        self.assertTrue(wait_until(lambda: not self.program.error_boxes(), timeout=3))
+        self.assertEqual(self.program.count_text(), "abc")
 
     def test_box_stands_centred_over_the_main_window_and_transient_for_it(self):
         self.program.replace_count("abc")
