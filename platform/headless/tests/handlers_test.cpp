@@ -194,6 +194,24 @@ TEST_F(Program, TheSpinnerStepsTheFieldAlsoWhileItIsGreyed) {
   EXPECT_EQ(Project1Main(), 0);
 }
 
+TEST_F(Program, TheSpinnerStopsAtTwoAndTenWithoutWrapping) {
+  Then([] {
+    for (int expected = 3; expected <= 10; ++expected) {
+      Form1->UpDown1->Step(+1);
+      EXPECT_EQ(Form1->Edit1->Text(), std::to_string(expected));
+    }
+    Form1->UpDown1->Step(+1);
+    EXPECT_EQ(Form1->Edit1->Text(), "10") << "past the top";
+    for (int expected = 9; expected >= 2; --expected) {
+      Form1->UpDown1->Step(-1);
+      EXPECT_EQ(Form1->Edit1->Text(), std::to_string(expected));
+    }
+    Form1->UpDown1->Step(-1);
+    EXPECT_EQ(Form1->Edit1->Text(), "2") << "past the bottom";
+  });
+  EXPECT_EQ(Project1Main(), 0);
+}
+
 TEST_F(Program, TheCloseButtonEndsTheProgramWithCode0EvenWhileRunning) {
   Click(&TForm1::Button1);
   Tick();

@@ -69,6 +69,8 @@ class Install(unittest.TestCase):
         keys = {line.split("=", 1)[0]: line.split("=", 1)[1] for line in lines if "=" in line}
         for key in ["Comment", "GenericName", "Keywords", "Categories"]:
             self.assertTrue(keys.get(key), key)
+        # The menus file a program under their Games by its main category.
+        self.assertIn("Game", keys["Categories"].split(";"))
         # In Russian too, the language the program speaks.
         for key in ["Comment[ru]", "GenericName[ru]", "Keywords[ru]"]:
             self.assertRegex(keys.get(key, ""), "[а-яё]", key)
