@@ -18,7 +18,7 @@ With ARM64_BUILD naming an arm64 build folder (scripts/build-arm64), it
 measures that build's Project1 and raw-Xlib yardstick instead, both under
 qemu-user, with this machine's own tools: emulated figures, not a board's.
 
-Usage: python3 measure.py BUILD-DIR [SECONDS] [WINDOWS-BUILD-DIR]"""
+Usage: /usr/bin/python3 measure.py BUILD-DIR [SECONDS] [WINDOWS-BUILD-DIR]"""
 
 import os
 import statistics

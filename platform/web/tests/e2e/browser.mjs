@@ -18,7 +18,7 @@ export const CONTROLS = [EDIT1, UPDOWN1, BUTTON1, BITBTN1];
 
 // requests() gives the requests the server answered so far: [path, status].
 export async function serve(directory) {
-  const server = spawn("python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", directory, "0"],
+  const server = spawn("/usr/bin/python3", ["-u", "-m", "http.server", "--bind", "127.0.0.1", "--directory", directory, "0"],
                        { stdio: ["ignore", "pipe", "pipe"] });
   const answered = [];
   let log = "";
