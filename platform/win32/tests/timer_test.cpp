@@ -1,0 +1,76 @@
+// The timer's heartbeat as Windows delivers it, waited for as the message
+// loop waits for it and timed by the steady clock: it repeats every
+// interval, and its first tick comes one interval after the input that
+// switched it on.
+#include "platform/timer.h"
+#include "heartbeat.h"
+#include "wait_list.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+namespace {
+
+constexpr int Interval = 5;
+
+// Waits, up to a second, for the first wait source to be signalled and runs
+// it, as the message loop does.
+void RunNextSignalled() {
+  std::vector<HANDLE> handles;
+  std::vector<WaitSource*> sources;
+  for (WaitSource* source : WaitSources())
+    if (void* handle = source->WaitHandle()) {
+      handles.push_back(handle);
+      sources.push_back(source);
+    }
+  ASSERT_FALSE(handles.empty());
+  const DWORD woken = WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE, 1000);
+  ASSERT_LT(woken, WAIT_OBJECT_0 + handles.size());
+  sources[woken - WAIT_OBJECT_0]->Signalled();
+}
+
+// What a click is to the timer: the message being handled, just taken from
+// the queue.
+void TakeInputMessage() {
+  PostThreadMessageW(GetCurrentThreadId(), WM_USER, 0, 0);
+  MSG message;
+  PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_REMOVE);
+}
+
+TEST(Timer, RepeatsEveryInterval) {
+  std::vector<TickClock::time_point> ticks;
+  TTimer timer;
+  timer.SetInterval(Interval);
+  timer.OnTimer = [&](TTimer* sender) {
+    ticks.push_back(TickClock::now());
+    if (ticks.size() == RunTicks) sender->SetEnabled(false);
+  };
+  timer.SetEnabled(true);
+  while (timer.Enabled() && !testing::Test::HasFatalFailure()) RunNextSignalled();
+  const double shortest = ShortestSpanMs(ticks, SpanIntervals);
+  EXPECT_LE(shortest, SpanIntervals * (Interval + 0.5));
+  EXPECT_GE(shortest, SpanIntervals * (Interval - 0.5));
+}
+
+TEST(Timer, FirstTickComesOneIntervalAfterTheInputThatStartsIt) {
+  double quickest = 1e9;
+  for (int i = 0; i < FirstTickTries; ++i) {
+    TickClock::time_point ticked{};
+    TTimer timer;
+    timer.SetInterval(Interval);
+    timer.OnTimer = [&](TTimer* sender) {
+      ticked = TickClock::now();
+      sender->SetEnabled(false);
+    };
+    const TickClock::time_point started = TickClock::now();
+    TakeInputMessage();
+    timer.SetEnabled(true);
+    while (timer.Enabled() && !testing::Test::HasFatalFailure()) RunNextSignalled();
+    quickest = std::min(quickest, Milliseconds(ticked - started));
+  }
+  EXPECT_LE(quickest, Interval + 0.8);
+  // The message's time is kept in whole milliseconds.
+  EXPECT_GE(quickest, Interval - 1.5);
+}
+
+}  // namespace
