@@ -27,6 +27,7 @@ EMULATOR = ["wine"] if WINE else shlex.split(os.environ.get("PROJECT1_EMULATOR",
 launch = lambda path, *args: [*EMULATOR, path, *args]  # noqa: E731
 REDRAW_WINDOW = os.environ.get("REDRAW_WINDOW", "redraw_window")
 
+START_LIMIT = 30  # seconds for the main window to appear
 WINDOW_ORIGIN = (275, 172)
 WINDOW_SIZE = (688, 453)
 BUTTON_FACE = (245, 245, 245) if WINE else (192, 192, 192)  # Wine's default face colour, or FLTK's
@@ -206,7 +207,11 @@ class Program:
         self._stderr = tempfile.TemporaryFile()
         self.process = subprocess.Popen(launch(PROGRAM), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=self._stderr)
-        self.window = wait_until(self._find_window, timeout=10)
+        # A start takes 0.4 s here, and up to 1.3 s under Wine with its server
+        # to start, on two cores beside six busy loops and under the
+        # sanitizers; the limit leaves a wide margin over that for a machine
+        # that runs every suite at once.
+        self.window = wait_until(self._find_window, timeout=START_LIMIT)
         if not self.window:
             self.process.kill()
             raise RuntimeError("the main window did not appear")
