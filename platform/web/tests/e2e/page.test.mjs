@@ -252,7 +252,7 @@ describe("start and stop", () => {
 });
 
 describe("the animation", () => {
-  it("draws only black on the face, never over the controls, one closed outline", async () => {
+  it("draws only black on the face, never over the controls, one figure with nothing apart", async () => {
     const page = await fresh();
     await spin(page, 8);
     await startStop(page);
@@ -514,6 +514,8 @@ describe("bad counts", () => {
       assert.equal((await errorBox(page)).open, true);
       await page.keyboard.press("Enter");
       await page.waitForFunction(() => !document.getElementById("error-box").open, { timeout: 2000 });
+      await sleep(200);  // a timer still running would have opened a second box by now
+      assert.equal((await errorBox(page)).open, false, `a second box for ${JSON.stringify(text)}`);
       assert.equal(await fieldEnabled(page), true);
     }
     await replaceCount(page, "5");
@@ -677,8 +679,9 @@ describe("the site", () => {
         // The check for a new worker, as a visit makes it, asked again while
         // none is found (a check the navigation started may have run first).
         const registration = await navigator.serviceWorker.getRegistration();
-        for (let i = 0; i < 200 && !registration.waiting; i++) {
-          if (i % 10 === 0) await registration.update().catch(() => {});
+        // A worker found is "installing" first; it waits once "installed".
+        for (let i = 0; i < 200 && registration.waiting?.state !== "installed"; i++) {
+          if (i % 10 === 0 && !registration.installing && !registration.waiting) await registration.update().catch(() => {});
           await new Promise((resolve) => setTimeout(resolve, 100));
         }
         return registration.waiting?.state;
