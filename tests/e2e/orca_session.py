@@ -8,6 +8,7 @@ screen reader listening."""
 import json
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 
@@ -26,7 +27,15 @@ class OrcaSession:
     def __init__(self):
         self.folder = tempfile.mkdtemp(prefix="project1-orca-")
         self.processes = []
+        self.orca = None
         self.display = PrivateDisplay()
+        try:
+            self._start_session()
+        except BaseException:
+            self.stop()  # nothing of a start that failed halfway is left running
+            raise
+
+    def _start_session(self):
         self.env = dict(os.environ, DISPLAY=self.display.name)
         daemon = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = daemon.stdout.readline().strip()
@@ -44,8 +53,10 @@ class OrcaSession:
             raise RuntimeError("Orca did not start")
 
     def start(self, command, stdout=subprocess.DEVNULL):
+        # A group of its own, stopped whole: the accessibility bus's launcher
+        # starts a bus daemon that outlives it otherwise.
         process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, stdout=stdout,
-                                   stderr=subprocess.DEVNULL, text=True)
+                                   stderr=subprocess.DEVNULL, text=True, start_new_session=True)
         self.processes.append(process)
         return process
 
@@ -63,9 +74,11 @@ class OrcaSession:
         if os.path.exists(self.debug_file):
             os.remove(self.debug_file)
         env = dict(self.env, PYTHONPATH=os.path.join(HERE, "screen_reader"))
-        self.orca = subprocess.Popen(["orca", "-u", preferences, "--debug-file", self.debug_file], env=env,
+        # Not Orca's own launcher, which will not start beside another Orca of this user.
+        self.orca = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "screen_reader", "orca_alone.py"),
+                                      "-u", preferences, "--debug-file", self.debug_file], env=env,
                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
+                                     stderr=subprocess.DEVNULL, start_new_session=True)
         if wait_until(lambda: "Screen reader on." in "".join(self.spoken_since(0)[0]), timeout=20):
             return True
         self.orca.kill()
@@ -92,7 +105,11 @@ class OrcaSession:
 
     def stop(self):
         for process in [self.orca, *reversed(self.processes)]:
-            process.kill()
-            process.wait()
+            if process:
+                try:
+                    os.killpg(process.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                process.wait()
         self.display.stop()
         shutil.rmtree(self.folder, ignore_errors=True)

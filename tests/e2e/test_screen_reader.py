@@ -6,6 +6,9 @@ what it would have said is read from its debug file after each step. The
 program is worked by keys alone, as such a user works it."""
 
 import os
+import shutil
+import subprocess
+import tempfile
 import time
 import unittest
 
@@ -16,12 +19,33 @@ AVAILABLE = ORCA_AVAILABLE and not WINE
 session = None
 
 
+def start_other_orca():
+    """A process of this user named "orca", as a user's own screen reader or
+    another run of this suite would be, running all through the suite."""
+    folder = tempfile.mkdtemp(prefix="project1-other-orca-")
+    shutil.copy("/bin/sleep", os.path.join(folder, "orca"))
+    process = subprocess.Popen([os.path.join(folder, "orca"), "infinity"])
+    return process, folder
+
+
+def stop_other_orca():
+    process, folder = other_orca
+    process.kill()
+    process.wait()
+    shutil.rmtree(folder, ignore_errors=True)
+
+
 def setUpModule():
-    global session, saved_environment
+    global session, saved_environment, other_orca
     if not AVAILABLE:
         return
     saved_environment = {name: os.environ.get(name) for name in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS")}
-    session = OrcaSession()
+    other_orca = start_other_orca()
+    try:
+        session = OrcaSession()
+    except BaseException:
+        stop_other_orca()  # a module whose set-up fails is not torn down
+        raise
     os.environ["DISPLAY"] = session.env["DISPLAY"]
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = session.env["DBUS_SESSION_BUS_ADDRESS"]
 
@@ -30,6 +54,7 @@ def tearDownModule():
     if not AVAILABLE:
         return
     session.stop()
+    stop_other_orca()
     for name, value in saved_environment.items():
         if value is None:
             os.environ.pop(name, None)
@@ -85,6 +110,16 @@ class HeardWithOrca(unittest.TestCase):
             if position < len(expected) and utterance == expected[position]:
                 position += 1
         self.assertEqual(position, len(expected), "expected %r in order, heard %r" % (expected, said))
+
+    def test_runs_beside_another_orca_of_the_same_user_and_leaves_it_running(self):
+        # The session's Orca started and speaks (setUp heard the launch)
+        # without the name another one's launcher would refuse to start
+        # beside, and the other one is still there.
+        self.assertIsNone(other_orca[0].poll())
+        named = run("pgrep", "-u", str(os.getuid()), "-x", "orca", check=False).split()
+        self.assertIn(str(other_orca[0].pid), named)
+        self.assertIsNone(session.orca.poll())
+        self.assertNotIn(str(session.orca.pid), named)
 
     def test_launch_tells_the_window_and_the_field_that_has_the_keyboard(self):
         self.assertHeard(["Project1 frame.", "Число вершин 2 spin button."], self.heard_until_quiet())
