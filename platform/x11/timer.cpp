@@ -9,6 +9,7 @@
 #include <FL/x.H>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -63,7 +64,7 @@ void RunFirstTicksDueBy(unsigned long server_time) {
     if (static_cast<std::int32_t>(server_time - timer->first_due_) < 0) continue;
     StopAwaiting(timer);
     timer->first_due_ = 0;
-    Fl::remove_timeout(TTimer::Elapsed, timer);
+    Fl::remove_timeout(TTimer::FirstElapsed, timer);
     TTimer::Elapsed(timer);
   }
 }
@@ -83,17 +84,32 @@ void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   if (enabled) {
-    Fl::add_timeout(interval_ms_ / 1000.0, Elapsed, this);
+    started_ = std::chrono::steady_clock::now();
+    Fl::add_timeout(interval_ms_ / 1000.0, FirstElapsed, this);
     if (const unsigned long started_by = InputTime(Fl::event())) {
       first_due_ = started_by + static_cast<unsigned long>(interval_ms_);
       AwaitingFirstTick().push_back(this);
       Fl::event_dispatch(DispatchAfterDueTicks);
     }
   } else {
+    Fl::remove_timeout(FirstElapsed, this);
     Fl::remove_timeout(Elapsed, this);
     StopAwaiting(this);
     first_due_ = 0;
   }
+}
+
+// FLTK 1.3 shortens a new timeout by how late the last timeout it ran
+// was: after a late tick, a start would have its first tick early. It
+// waits out the rest of its interval here.
+void TTimer::FirstElapsed(void* data) {
+  auto* timer = static_cast<TTimer*>(data);
+  const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - timer->started_;
+  if (const double early = timer->interval_ms_ / 1000.0 - waited.count(); early > 0.0001) {
+    Fl::repeat_timeout(early, FirstElapsed, timer);
+    return;
+  }
+  Elapsed(timer);
 }
 
 void TTimer::Elapsed(void* data) {

@@ -1,11 +1,13 @@
 // The timer's heartbeat as FLTK delivers it, timed by the steady clock: it
 // repeats every interval, and its first tick comes one interval after it is
-// switched on.
+// switched on, never sooner.
 #include "platform/timer.h"
 #include "heartbeat.h"
 
 #include <gtest/gtest.h>
 #include <FL/Fl.H>
+
+#include <thread>
 
 namespace {
 
@@ -19,14 +21,22 @@ TEST(Timer, RepeatsEveryInterval) {
   });
   timer.SetEnabled(true);
   while (timer.Enabled()) Fl::wait(0.02);
-  const double shortest = ShortestSpanMs(ticks, SpanIntervals);
-  EXPECT_LE(shortest, SpanIntervals * (Interval + 0.5));
-  EXPECT_GE(shortest, SpanIntervals * (Interval - 0.5));
+  ExpectTicksEvery(ticks, Interval);
+}
+
+// A timeout that FLTK runs 4 ms late, as a busy machine makes it.
+void RunATimeoutLate() {
+  bool ran = false;
+  Fl::add_timeout(0.001, [](void* ran) { *static_cast<bool*>(ran) = true; }, &ran);
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (!ran) Fl::wait(0.02);
 }
 
 TEST(Timer, FirstTickComesOneIntervalAfterTheStart) {
   double quickest = 1e9;
   for (int i = 0; i < FirstTickTries; ++i) {
+    // Also after a late tick: FLTK would take that lateness off the next.
+    if (i % 2) RunATimeoutLate();
     TickClock::time_point ticked{};
     TTimer timer(Interval, false, [&](TTimer* sender) {
       ticked = TickClock::now();

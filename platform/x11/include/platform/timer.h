@@ -5,6 +5,7 @@
 // runs before any input that came later, even when both were queued.
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 class TForm;
@@ -23,6 +24,7 @@ public:
   std::function<void(TTimer* sender)> OnTimer;
 
 private:
+  static void FirstElapsed(void* timer);
   static void Elapsed(void* timer);
   friend void RunFirstTicksDueBy(unsigned long);
 
@@ -32,4 +34,5 @@ private:
   // When started by input: the X server's time at which the first tick is
   // due (0 when it is not waiting for one that way).
   unsigned long first_due_ = 0;
+  std::chrono::steady_clock::time_point started_;  // when it was last switched on
 };
