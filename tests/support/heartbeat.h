@@ -6,6 +6,8 @@
 // first ticks is the delay the first tick is given.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -34,3 +36,11 @@ inline double ShortestSpanMs(const std::vector<TickClock::time_point>& ticks, st
 constexpr std::size_t SpanIntervals = 200;
 constexpr std::size_t RunTicks = 400;
 constexpr int FirstTickTries = 10;
+
+// That the ticks of a run came every interval: their shortest span of
+// SpanIntervals within half a millisecond a tick of it.
+inline void ExpectTicksEvery(const std::vector<TickClock::time_point>& ticks, int interval_ms) {
+  const double shortest = ShortestSpanMs(ticks, SpanIntervals);
+  EXPECT_LE(shortest, SpanIntervals * (interval_ms + 0.5));
+  EXPECT_GE(shortest, SpanIntervals * (interval_ms - 0.5));
+}

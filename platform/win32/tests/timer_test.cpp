@@ -47,9 +47,7 @@ TEST(Timer, RepeatsEveryInterval) {
   };
   timer.SetEnabled(true);
   while (timer.Enabled() && !testing::Test::HasFatalFailure()) RunNextSignalled();
-  const double shortest = ShortestSpanMs(ticks, SpanIntervals);
-  EXPECT_LE(shortest, SpanIntervals * (Interval + 0.5));
-  EXPECT_GE(shortest, SpanIntervals * (Interval - 0.5));
+  ExpectTicksEvery(ticks, Interval);
 }
 
 TEST(Timer, FirstTickComesOneIntervalAfterTheInputThatStartsIt) {
