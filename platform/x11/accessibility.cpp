@@ -56,9 +56,33 @@ AccessibleWidget* Record(AccessibleWidget::Kind kind, Fl_Widget* widget, std::st
   return record;
 }
 
-// Before FLTK waits for the next event: what changed is told now, so that
-// it reaches the bus at once, also when nothing else happens after it. A
-// turn that changed nothing costs no turn of GLib's loop.
+std::vector<AtkObject*> Everything(const OnTheBus& bus) {
+  std::vector<AtkObject*> objects{bus.frame};
+  objects.insert(objects.end(), bus.controls.begin(), bus.controls.end());
+  objects.insert(objects.end(), bus.alert.begin(), bus.alert.end());
+  return objects;
+}
+
+// A change is told once it has held this long, about a frame of the
+// screen: what is gone again before a user could see it is never told (the
+// field greyed and "Старт" pressed for the few milliseconds before a bad
+// count's first tick brings the box; no window with the keyboard while the
+// window manager moves it from the main window to the box, which read the
+// box out twice).
+constexpr double SettleSeconds = 0.04;
+bool settling = false;
+
+void TellSettled(void*) {
+  settling = false;
+  bool told = false;
+  for (AtkObject* object : Everything(Bus())) told |= TellChanges(object);
+  if (told) TurnGlibMainContext();
+}
+
+// Before FLTK waits for the next event: a change is told a moment after
+// it came, so that it reaches the bus also when nothing else happens after
+// it. A turn that changed nothing costs no look at the clock and no turn of
+// GLib's loop.
 void TellBeforeWaiting(void*) {
   OnTheBus& bus = Bus();
   // A screen reader that has just come (or the bridge's listeners, which
@@ -69,10 +93,13 @@ void TellBeforeWaiting(void*) {
     for (AtkObject* object : bus.controls) ForgetToldActivationAndFocus(object);
     for (AtkObject* object : bus.alert) ForgetToldActivationAndFocus(object);
   }
-  bool told = TellChanges(bus.frame);
-  for (AtkObject* object : bus.controls) told |= TellChanges(object);
-  for (AtkObject* object : bus.alert) told |= TellChanges(object);
-  if (told) TurnGlibMainContext();
+  if (settling) return;
+  bool changed = HasChanges(bus.frame);
+  for (AtkObject* object : bus.controls) changed = changed || HasChanges(object);
+  for (AtkObject* object : bus.alert) changed = changed || HasChanges(object);
+  if (!changed) return;
+  settling = true;
+  Fl::add_timeout(SettleSeconds, TellSettled);
 }
 
 // The form class's name, which its description is registered under.
@@ -196,6 +223,8 @@ void StopAccessibility() {
   if (!bus.running) return;
   bus.running = false;
   Fl::remove_check(TellBeforeWaiting);
+  Fl::remove_timeout(TellSettled);
+  settling = false;
   StopBeingAtkToolkit();
   atk_bridge_adaptor_cleanup();
   StopTurningGlibMainContext();
@@ -213,7 +242,7 @@ AccessibleAlert::AccessibleAlert(Fl_Window& box, Fl_Widget& message_widget, cons
                                            ATK_ROLE_PUSH_BUTTON, ok.label() ? ok.label() : "", alert);
   bus.alert = {alert, label, button};
   // A new window of the application; its activation and the button's focus
-  // follow before the program waits.
+  // follow once they have held.
   g_signal_emit_by_name(bus.application, "children-changed::add", WidgetOf(alert).index_in_parent, alert);
   g_signal_emit_by_name(alert, "create");
   TellBeforeWaiting(nullptr);

@@ -64,7 +64,11 @@ bool IsButton(const AccessibleWidget& widget) {
   return widget.kind == AccessibleWidget::PushButton || widget.kind == AccessibleWidget::ToggleButton;
 }
 
-bool IsPressed(const AccessibleWidget& widget) { return widget.pressed_while && widget.pressed_while->Enabled(); }
+// Pressed once its timer runs: a press whose first tick fails (a bad count)
+// shows the box, and nothing a user could see pressed.
+bool IsPressed(const AccessibleWidget& widget) {
+  return widget.pressed_while && widget.pressed_while->Enabled() && widget.pressed_while->HasTicked();
+}
 
 // AtkObject
 
@@ -377,57 +381,65 @@ bool TellActivation(AtkObject* object, AccessibleWidget& window, bool active) {
   return true;
 }
 
+// The widget's state as it is now, in what the bus is told of it.
+AccessibleWidget::State StateNow(const AccessibleWidget& widget) {
+  AccessibleWidget::State now = widget.told;
+  if (!widget.widget || widget.kind == AccessibleWidget::Label) return now;
+  if (IsWindow(widget)) {
+    now.active = WindowActive(widget);
+    return now;
+  }
+  now.enabled = widget.widget->active_r();
+  if (widget.kind == AccessibleWidget::ToggleButton) now.pressed = IsPressed(widget);
+  if (widget.kind == AccessibleWidget::SpinButton) now.text = FieldOf(widget).Text();
+  now.focused = IsFocused(widget);
+  return now;
+}
+
 }  // namespace
+
+bool HasChanges(AtkObject* object) {
+  const AccessibleWidget& widget = Of(object);
+  return !(StateNow(widget) == widget.told);
+}
 
 bool TellChanges(AtkObject* object) {
   AccessibleWidget& widget = Of(object);
-  if (!widget.widget || widget.kind == AccessibleWidget::Label) return false;
-  if (IsWindow(widget)) return TellActivation(object, widget, WindowActive(widget));
+  const AccessibleWidget::State now = StateNow(widget);
+  if (now == widget.told) return false;
+  if (IsWindow(widget)) return TellActivation(object, widget, now.active);
   auto& told = widget.told;
-  bool changed = false;
-  const bool enabled = widget.widget->active_r();
-  if (enabled != told.enabled) {
-    told.enabled = enabled;
-    atk_object_notify_state_change(object, ATK_STATE_ENABLED, enabled);
-    atk_object_notify_state_change(object, ATK_STATE_SENSITIVE, enabled);
-    changed = true;
+  if (now.enabled != told.enabled) {
+    told.enabled = now.enabled;
+    atk_object_notify_state_change(object, ATK_STATE_ENABLED, now.enabled);
+    atk_object_notify_state_change(object, ATK_STATE_SENSITIVE, now.enabled);
   }
-  if (widget.kind == AccessibleWidget::ToggleButton) {
-    const bool pressed = IsPressed(widget);
-    if (pressed != told.pressed) {
-      told.pressed = pressed;
-      atk_object_notify_state_change(object, ATK_STATE_CHECKED, pressed);
-      changed = true;
-    }
+  if (now.pressed != told.pressed) {
+    told.pressed = now.pressed;
+    atk_object_notify_state_change(object, ATK_STATE_CHECKED, now.pressed);
   }
-  if (widget.kind == AccessibleWidget::SpinButton) {
-    const std::string text = FieldOf(widget).Text();
-    if (text != told.text) {
-      const std::string old = told.text;
-      told.text = text;
-      g_signal_emit_by_name(object, "text-remove", 0, static_cast<gint>(g_utf8_strlen(old.c_str(), -1)), old.c_str());
-      g_signal_emit_by_name(object, "text-insert", 0, static_cast<gint>(g_utf8_strlen(text.c_str(), -1)),
-                            text.c_str());
-      // A new number as GTK's spin buttons tell it (a change of the object's
-      // "accessible-value"), which is what screen readers announce, and as
-      // AtkValue's own signal; a text that is no number has no value to
-      // announce (the keys typed are heard).
-      if (ShowsNumber(widget)) {
-        g_object_notify(G_OBJECT(object), "accessible-value");
-        g_signal_emit_by_name(object, "value-changed", ValueOf(widget), text.c_str());
-      }
-      changed = true;
+  if (now.text != told.text) {
+    const std::string old = told.text;
+    told.text = now.text;
+    g_signal_emit_by_name(object, "text-remove", 0, static_cast<gint>(g_utf8_strlen(old.c_str(), -1)), old.c_str());
+    g_signal_emit_by_name(object, "text-insert", 0, static_cast<gint>(g_utf8_strlen(now.text.c_str(), -1)),
+                          now.text.c_str());
+    // A new number as GTK's spin buttons tell it (a change of the object's
+    // "accessible-value"), which is what screen readers announce, and as
+    // AtkValue's own signal; a text that is no number has no value to
+    // announce (the keys typed are heard).
+    if (ShowsNumber(widget)) {
+      g_object_notify(G_OBJECT(object), "accessible-value");
+      g_signal_emit_by_name(object, "value-changed", ValueOf(widget), now.text.c_str());
     }
   }
   // The focus last: a screen reader presents the focused control as it is
   // now, its new state included.
-  const bool focused = IsFocused(widget);
-  if (focused != told.focused) {
-    told.focused = focused;
-    atk_object_notify_state_change(object, ATK_STATE_FOCUSED, focused);
-    changed = true;
+  if (now.focused != told.focused) {
+    told.focused = now.focused;
+    atk_object_notify_state_change(object, ATK_STATE_FOCUSED, now.focused);
   }
-  return changed;
+  return true;
 }
 
 void ForgetToldActivationAndFocus(AtkObject* object) {

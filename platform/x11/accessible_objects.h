@@ -24,11 +24,14 @@ struct AccessibleWidget {
   std::string locale;                   // of its text, where it differs from the program's
   std::vector<AtkObject*> children;
   int index_in_parent = -1;
-  // What the bus was last told.
-  struct {
+  // What the bus is told of the widget: a window's activation, a control's
+  // focus, enabled state and pressed state, the field's text.
+  struct State {
     bool focused = false, enabled = true, active = false, pressed = false;
     std::string text;
-  } told;
+    bool operator==(const State&) const = default;
+  };
+  State told;  // what the bus was last told
 };
 
 // An ATK object of the widget's kind, with its role and name, the last
@@ -43,6 +46,8 @@ AccessibleWidget& WidgetOf(AtkObject* object);
 // enabled state, a toggle's pressed state, the field's text and value.
 // Whether anything had.
 bool TellChanges(AtkObject* object);
+// Whether TellChanges would tell anything now.
+bool HasChanges(AtkObject* object);
 
 // What the object's window activation and focus were last told is
 // forgotten: the next TellChanges tells them as they are.

@@ -142,14 +142,16 @@ class HeardWithOrca(unittest.TestCase):
         self.assertHeard(["pressed"], self.hear("space"))
         self.assertHeard(["not pressed"], self.hear("space"))
 
-    def test_the_error_box_is_read_whole_and_the_focus_is_told_again_after_it(self):
+    def test_a_bad_count_s_press_is_heard_as_the_box_alone_and_the_focus_after_it(self):
         self.heard_until_quiet()
         self.hear("ctrl+a", "BackSpace")
         self.assertHeard(["a", "b", "c"], self.hear(typed="abc"))
         self.hear("Tab")
         said = self.hear("space")
         self.assertHeard(["alert Project1.", "'abc' is not a valid integer value.", "OK push button."], said)
+        # The box alone, its message once: no press that a user never saw.
         self.assertEqual(said.count("'abc' is not a valid integer value."), 1, said)
+        self.assertEqual([s for s in said if "pressed" in s], [], said)
         self.assertHeard(["Project1 frame.", "Старт toggle button not pressed."], self.hear("Return"))
 
     def test_the_cross_is_heard_and_ends_the_program(self):

@@ -20,6 +20,8 @@ public:
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   int Interval() const { return interval_ms_; }
+  // Whether a tick has come since it was last switched on.
+  bool HasTicked() const { return ticked_; }
 
   std::function<void(TTimer* sender)> OnTimer;
 
@@ -30,6 +32,7 @@ private:
 
   int interval_ms_;
   bool enabled_ = false;
+  bool ticked_ = false;
   TForm* form_ = nullptr;  // the form being built when it was made
   // When started by input: the X server's time at which the first tick is
   // due (0 when it is not waiting for one that way).
