@@ -24,7 +24,8 @@ struct LoadContext {
   const std::vector<FormComponentField<TObject, TTimer>>& fields;
 };
 
-// Nobody reads a headless program out: names and language are taken and left.
+// The names assistive technology reads (AccessibleName, Language): taken
+// and left here; a platform with a screen reader gives them to its controls.
 void TakeAccessibleName(const FormObject& object) {
   object.AcceptIfPresent("AccessibleName");
 }

@@ -64,7 +64,9 @@ TEST(Soak, MillionTicksKeepTheModelsInvariants) {
     ASSERT_EQ(surface.erased.size(), static_cast<std::size_t>(count.n)) << "tick " << tick << ": the erase's count";
     ASSERT_EQ(surface.drawn.size(), static_cast<std::size_t>(count.n)) << "tick " << tick << ": the draw's count";
     for (int k = 0; k < count.n; ++k) {
-      if (last_drawn[k]) ASSERT_EQ(surface.erased[k], *last_drawn[k]) << "tick " << tick << ": vertex " << k;
+      if (last_drawn[k]) {
+        ASSERT_EQ(surface.erased[k], *last_drawn[k]) << "tick " << tick << ": vertex " << k;
+      }
       last_drawn[k] = surface.drawn[k];
     }
 

@@ -1,4 +1,4 @@
-// The shared handlers and main routine, compiled unchanged on the headless
+// The shared handlers and main routine, compiled unchanged on this
 // platform: what the program does from start to exit, event by event.
 #include "Unit1.h"
 

@@ -21,7 +21,8 @@ public:
 
 private:
   void Terminate() override { terminated_ = true; }
-  // A headless program has no file of its own to be named by.
+  // The program's file, which the title is taken from: fixed here; a
+  // platform asks its system for the executable's path.
   std::string ExecutablePath() const override { return "Project1"; }
   void ShowErrorBox(const std::string& text) override;
 

@@ -1,0 +1,11 @@
+// The spinner steps its field from the number typed there, or else from
+// where it stood.
+#include "platform/up_down.h"
+
+#include "platform/edit.h"
+#include "runtime/spinner_step.h"
+
+void TUpDown::Step(int delta) {
+  position_ = NextSpinnerPosition(field_ ? field_->Text() : std::string(), position_, delta, minimum_, maximum_);
+  if (field_) field_->SetText(std::to_string(position_));
+}
