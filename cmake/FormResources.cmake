@@ -16,9 +16,10 @@ function(project1_glyph_resource_name glyph out)
 endfunction()
 
 # For the platforms that build the descriptions into the program itself: a
-# source of TARGET's that defines ResourceText(name) (declared in the layer's
-# resources.h) over every description that project1_add_form registered in
-# the global property project1_resources ("NAME=file" entries).
+# source of TARGET's that defines ResourceText(name) (declared in
+# runtime/embedded_resources.h) over every description that
+# project1_add_form registered in the global property project1_resources
+# ("NAME=file" entries).
 function(project1_embed_resources target)
   get_property(resources GLOBAL PROPERTY project1_resources)
   set(entries "")
@@ -33,7 +34,7 @@ function(project1_embed_resources target)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${depends})
   set(source ${CMAKE_CURRENT_BINARY_DIR}/${target}_resources.cpp)
   file(WRITE ${source} "// Made by CMake from the forms' descriptions.
-#include \"resources.h\"
+#include \"runtime/embedded_resources.h\"
 
 #include \"runtime/exceptions.h\"
 

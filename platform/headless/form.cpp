@@ -7,7 +7,7 @@
 #include "platform/form.h"
 #include "platform/up_down.h"
 #include "runtime/custom_application.h"
-#include "resources.h"
+#include "runtime/embedded_resources.h"
 #include "runtime/exceptions.h"
 #include "runtime/form_description.h"
 #include "runtime/form_loader.h"
