@@ -1,7 +1,7 @@
 #include "dom.h"
 #include "platform/application.h"
+#include "platform/timer.h"
 #include "runtime/exception_report_text.h"
-#include "timers.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 // device-pixel ratio changed; and the count of ticks run, for those who
 // measure the page.
 #include "platform/forms.h"
-#include "timers.h"
 
 #include <emscripten.h>
 

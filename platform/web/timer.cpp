@@ -6,7 +6,6 @@
 #include "dom.h"
 #include "platform/timer.h"
 #include "runtime/custom_application.h"
-#include "timers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,6 @@
 // frame hands them, the rest carried over, no catching up after a long
 // pause, and the page told whether to keep calling for frames.
 #include "platform/timer.h"
-#include "timers.h"
 
 #include <gtest/gtest.h>
 

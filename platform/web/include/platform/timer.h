@@ -36,3 +36,11 @@ private:
   double due_ms_ = 0;  // time towards the next tick
   std::vector<std::function<void(bool enabled)>> switch_watchers_;
 };
+
+// What the page's frame asks of every timer of the program: run the ticks
+// that came due in the elapsed milliseconds; how many times a timer's
+// handler was called since the program started; no more ticks, once the
+// program has ended.
+void AdvanceTimers(double elapsed_ms);
+double TicksRun();
+void StopTimers();
