@@ -28,13 +28,18 @@ concept PlatformEdit = std::derived_from<Edit, Object> && requires(Edit& edit, c
 template <class Control, class Object>
 concept PlatformControl = std::derived_from<Control, Object>;
 
-// The animation timer, a field of the form that the form configures.
+// The animation timer, a field of the form that the form makes empty and
+// sets as its description says; what reads as pressed while it runs
+// watches it switch.
 template <class Timer>
-concept PlatformTimer = !std::copy_constructible<Timer> && requires(Timer& timer, const Timer& shown) {
+concept PlatformTimer = std::default_initializable<Timer> && !std::copy_constructible<Timer> &&
+                        requires(Timer& timer, const Timer& shown) {
   { shown.Enabled() } -> std::same_as<bool>;
   timer.SetEnabled(true);
   { shown.Interval() } -> std::same_as<int>;
+  timer.SetInterval(5);
   timer.OnTimer = std::function<void(Timer*)>{};
+  timer.WhenSwitched(std::function<void(bool)>{});
 };
 
 // The form base: its client size now, its close, its drawing surface.

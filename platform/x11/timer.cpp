@@ -69,10 +69,8 @@ void RunFirstTicksDueBy(unsigned long server_time) {
   }
 }
 
-TTimer::TTimer(int interval_ms, bool enabled, std::function<void(TTimer* sender)> on_timer)
-    : OnTimer(std::move(on_timer)), interval_ms_(interval_ms), form_(dynamic_cast<TForm*>(Fl_Group::current())) {
+TTimer::TTimer() : form_(dynamic_cast<TForm*>(Fl_Group::current())) {
   if (form_) form_->timers_.push_back(this);
-  SetEnabled(enabled);
 }
 
 TTimer::~TTimer() {
@@ -84,6 +82,7 @@ void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   ticked_ = false;
+  for (const auto& watcher : switch_watchers_) watcher(enabled);
   if (enabled) {
     started_ = std::chrono::steady_clock::now();
     Fl::add_timeout(interval_ms_ / 1000.0, FirstElapsed, this);
@@ -97,6 +96,14 @@ void TTimer::SetEnabled(bool enabled) {
     Fl::remove_timeout(Elapsed, this);
     StopAwaiting(this);
     first_due_ = 0;
+  }
+}
+
+void TTimer::SetInterval(int interval_ms) {
+  interval_ms_ = interval_ms;
+  if (enabled_) {  // started again at the new interval
+    SetEnabled(false);
+    SetEnabled(true);
   }
 }
 

@@ -15,10 +15,12 @@ constexpr int Interval = 5;
 
 TEST(Timer, RepeatsEveryInterval) {
   std::vector<TickClock::time_point> ticks;
-  TTimer timer(Interval, false, [&](TTimer* sender) {
+  TTimer timer;
+  timer.SetInterval(Interval);
+  timer.OnTimer = [&](TTimer* sender) {
     ticks.push_back(TickClock::now());
     if (ticks.size() == RunTicks) sender->SetEnabled(false);
-  });
+  };
   timer.SetEnabled(true);
   while (timer.Enabled()) Fl::wait(0.02);
   ExpectTicksEvery(ticks, Interval);
@@ -38,10 +40,12 @@ TEST(Timer, FirstTickComesOneIntervalAfterTheStart) {
     // Also after a late tick: FLTK would take that lateness off the next.
     if (i % 2) RunATimeoutLate();
     TickClock::time_point ticked{};
-    TTimer timer(Interval, false, [&](TTimer* sender) {
+    TTimer timer;
+    timer.SetInterval(Interval);
+    timer.OnTimer = [&](TTimer* sender) {
       ticked = TickClock::now();
       sender->SetEnabled(false);
-    });
+    };
     const TickClock::time_point started = TickClock::now();
     timer.SetEnabled(true);
     while (timer.Enabled()) Fl::wait(0.02);
