@@ -49,7 +49,12 @@ bool ShowsNumber(const AccessibleWidget& widget) {
   }
 }
 
-bool IsFocused(const AccessibleWidget& widget) { return widget.widget && Fl::focus() == widget.widget; }
+// A spin button has the keyboard in its field, or, while the field is
+// greyed, in its arrows.
+bool IsFocused(const AccessibleWidget& widget) {
+  Fl_Widget* focus = Fl::focus();
+  return focus && (focus == widget.widget || (widget.spinner && focus == widget.spinner));
+}
 
 bool WindowActive(const AccessibleWidget& window) {
   Fl_Widget* focus = Fl::focus();

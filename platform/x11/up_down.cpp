@@ -16,9 +16,7 @@ constexpr double RepeatInterval = 0.05;
 
 }  // namespace
 
-TUpDown::TUpDown(int x, int y, int w, int h, const char* label) : Fl_Valuator(x, y, w, h, label) {
-  clear_visible_focus();
-}
+TUpDown::TUpDown(int x, int y, int w, int h, const char* label) : Fl_Valuator(x, y, w, h, label) {}
 
 TUpDown::~TUpDown() { Fl::remove_timeout(Repeat, this); }
 
@@ -57,11 +55,25 @@ int TUpDown::handle(int event) {
       redraw();
       return 1;
     case FL_FOCUS:
+      // Only while its field cannot take the keyboard: then the count is
+      // stepped from here.
+      if (!TakesTheKeyboard()) return 0;
+      redraw();
+      return 1;
+    case FL_UNFOCUS:
+      redraw();
+      return 1;
+    case FL_KEYBOARD:
+      if (Fl::focus() != this) return 0;
+      if (Fl::event_key() == FL_Up) return Step(+1), 1;
+      if (Fl::event_key() == FL_Down) return Step(-1), 1;
       return 0;
     default:
       return Fl_Valuator::handle(event);
   }
 }
+
+bool TUpDown::TakesTheKeyboard() const { return field_ && !field_->active(); }
 
 void TUpDown::Repeat(void* data) {
   auto* spinner = static_cast<TUpDown*>(data);
@@ -87,4 +99,5 @@ void TUpDown::draw() {
     fl_xyline(cx - row, up_y + row, cx + row);
     fl_xyline(cx - (rows - 1) + row, down_y + row, cx + (rows - 1) - row);
   }
+  if (Fl::focus() == this) draw_focus(FL_UP_BOX, x(), y(), w(), h());
 }

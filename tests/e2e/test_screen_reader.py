@@ -142,6 +142,16 @@ class HeardWithOrca(unittest.TestCase):
         self.assertHeard(["pressed"], self.hear("space"))
         self.assertHeard(["not pressed"], self.hear("space"))
 
+    def test_while_the_figure_runs_the_spin_button_takes_the_keys_and_is_heard(self):
+        self.heard_until_quiet()
+        self.hear("Tab")
+        self.assertHeard(["pressed"], self.hear("space"))
+        self.assertHeard(["Число вершин 2 spin button.", "grayed."], self.hear("shift+Tab"))
+        self.assertHeard(["3"], self.hear("Up"))
+        self.assertHeard(["2"], self.hear("Down"))
+        self.assertHeard(["Старт toggle button pressed."], self.hear("Tab"))
+        self.assertHeard(["not pressed"], self.hear("space"))
+
     def test_a_bad_count_s_press_is_heard_as_the_box_alone_and_the_focus_after_it(self):
         self.heard_until_quiet()
         self.hear("ctrl+a", "BackSpace")

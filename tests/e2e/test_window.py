@@ -140,6 +140,21 @@ class StartStop(ProgramTest):
         # The caption never changes.
         self.assertEqual(Screenshot().window_region(caption), caption_running)
 
+    @unittest.skipIf(WINE, "the Windows layer's spinner takes no keyboard yet")
+    def test_the_keyboard_alone_steps_the_count_while_the_figure_runs(self):
+        self.program.press("Tab", "space")  # "Старт", from the field that has the keyboard
+        self.assertFalse(self.program.field_is_enabled())
+        # The greyed field is passed by; the spinner, before "Старт", takes the keyboard.
+        before = Screenshot().window_region(UPDOWN1)
+        self.program.press("shift+Tab", "Up", "Up", "Up", "Down")
+        self.assertTrue(Screenshot().window_region(UPDOWN1) != before, "no sign of the keyboard on the spinner")
+        self.program.press("Tab", "space")
+        self.assertTrue(self.program.field_is_enabled())
+        self.assertEqual(self.program.count_text(), "4")
+        # Stopped: before "Старт" it is the field again, which takes typing.
+        self.program.press("Tab", "shift+Tab", "End", "BackSpace", "9")
+        self.assertEqual(self.program.count_text(), "9")
+
     def test_escape_does_not_close(self):
         self.program.press("Escape")
         time.sleep(0.3)

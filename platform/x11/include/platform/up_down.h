@@ -2,8 +2,10 @@
 // steps by one, holding an arrow repeats, and the position stays within
 // minimum()..maximum() without wrapping. Each step writes the position into
 // the field as plain decimal text; after the user typed a number there, the
-// next step starts from it. It never takes the focus, and it keeps working
-// while its field is disabled.
+// next step starts from it. It keeps working while its field is disabled,
+// and takes the keyboard then (Tab reaches it between the field's place and
+// the next control), so that Up and Down step the count from here; while the
+// field takes the keyboard, Tab passes it by.
 #pragma once
 
 #include <FL/Fl_Valuator.H>
@@ -33,6 +35,7 @@ protected:
 private:
   static void Repeat(void* spinner);
   int HalfUnderPointer() const;  // +1 upper, -1 lower, 0 outside
+  bool TakesTheKeyboard() const;
 
   TEdit* field_ = nullptr;
   int pressed_ = 0;  // the half being held: +1, -1, or 0
