@@ -4,6 +4,7 @@ checker accepts and that pulls in what the program needs."""
 
 import gzip
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -189,6 +190,35 @@ class DebianPackage(unittest.TestCase):
         self.assertIn("GNU_RELRO", program)
         self.assertRegex(dynamic, r"\(FLAGS\)\s+BIND_NOW|\(FLAGS_1\).*NOW")
         self.assertIn("__stack_chk_fail", subprocess.run([os.environ.get("NM") or "nm", "-D", binary], capture_output=True, text=True).stdout)
+
+
+class PublishingSettings(unittest.TestCase):
+    """What the software centres show of the publisher (the id, the home page,
+    the screenshot's address) and the package's maintainer are set when the
+    build is configured; until they are, the build names the placeholders."""
+
+    def configure(self, *settings):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        said = subprocess.run(["cmake", "-S", SOURCE_DIR, "-B", folder, "-DPROJECT1_TESTS=OFF", *settings],
+                              check=True, capture_output=True, text=True).stderr
+        return folder, said
+
+    def test_set_at_configure_time_and_the_placeholders_named_until_then(self):
+        folder, said = self.configure("-DPROJECT1_MAINTAINER=A Publisher <a@publisher.test>",
+                                      "-DPROJECT1_APPSTREAM_ID=test.publisher.project1",
+                                      "-DPROJECT1_HOMEPAGE=https://publisher.test/project1/",
+                                      "-DPROJECT1_SCREENSHOT=https://publisher.test/window.png")
+        self.assertNotIn("placeholder", said)
+        root = ElementTree.parse(os.path.join(folder, "platform/x11/desktop/test.publisher.project1.metainfo.xml"))
+        self.assertEqual(root.findtext("id"), "test.publisher.project1")
+        self.assertEqual(root.findtext("url[@type='homepage']"), "https://publisher.test/project1/")
+        self.assertEqual(root.findtext("screenshots/screenshot/image"), "https://publisher.test/window.png")
+        self.assertIn("A Publisher <a@publisher.test>", read(os.path.join(folder, "platform/x11/desktop/changelog")))
+
+        _, said = self.configure()
+        for setting in ["PROJECT1_MAINTAINER", "PROJECT1_APPSTREAM_ID", "PROJECT1_HOMEPAGE", "PROJECT1_SCREENSHOT"]:
+            self.assertIn(setting, said)
 
 
 if __name__ == "__main__":
