@@ -30,7 +30,7 @@ class ControlAccessible final : public IAccessible {
 public:
   ControlAccessible(IAccessible* standard, HWND control, const AccessibleTraits& traits)
       : standard_(standard), control_(control), name_(WideFromUtf8(traits.name)), role_(traits.role),
-        pressable_(traits.pressable), spin_box_(traits.spin_box), pressed_(traits.pressed) {}
+        pressable_(traits.pressable), spin_box_(traits.spin_box), pressed_(traits.pressed), value_(traits.value) {}
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
@@ -100,7 +100,10 @@ public:
     return standard_->get_accChild(child, object);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-    return standard_->get_accValue(child, value);
+    if (!IsSelf(child) || !value_) return standard_->get_accValue(child, value);
+    if (!value) return E_POINTER;
+    *value = SysAllocString(WideFromUtf8(value_()).c_str());
+    return *value ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
     return standard_->get_accDescription(child, text);
@@ -150,6 +153,7 @@ private:
   bool pressable_;
   bool spin_box_;
   std::function<bool()> pressed_;
+  std::function<std::string()> value_;
 };
 
 // Each control made accessible: its traits and the window procedure it had.

@@ -16,7 +16,8 @@ struct AccessibleTraits {
   long role = 0;           // a ROLE_SYSTEM_ value where the proxy says only "client"; 0 for none
   bool pressable = false;  // a button: its default action presses it
   bool spin_box = false;   // a spinner's field: role spin button whatever the proxy says
-  std::function<bool()> pressed;  // a toggle: whether it reads as pressed now
+  std::function<bool()> pressed = {};  // a toggle: whether it reads as pressed now
+  std::function<std::string()> value = {};  // what it reads as its value, where the proxy has none
 };
 
 // Answers the control's WM_GETOBJECT for its client area from now on.

@@ -29,6 +29,11 @@ void TEdit::Create(HWND parent, const ControlPlace& place, int id, HFONT font, c
       SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SpinnerKeysProcedure)));
 }
 
+void TEdit::SetEnabled(bool enabled) {
+  TWinControl::SetEnabled(enabled);
+  if (OnEnabledChanged) OnEnabledChanged(enabled);
+}
+
 void TEdit::Command(unsigned code) {
   if (code == EN_CHANGE && OnChange) OnChange();
 }

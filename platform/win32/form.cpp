@@ -84,14 +84,25 @@ MadeControl MakeUpDown(const FormObject& object, const DescribedPlace& place, in
   auto spinner = std::make_unique<TUpDown>();
   spinner->Create(context.parent, context.Scaled(place), id, object.Integer("Min"), object.Integer("Max"),
                   object.Integer("Position"));
-  MakeAccessible(spinner->Handle(), {AccessibleName(object), ROLE_SYSTEM_SPINBUTTON});
+  AccessibleTraits traits{AccessibleName(object), ROLE_SYSTEM_SPINBUTTON};
   if (object.Has("Associate")) {
     TEdit& field = context.made.Named<TEdit>(object, "Associate");
     spinner->Associate(&field);
     // The count is one spin box: the field, its value the text, which the
-    // arrows step.
+    // arrows step; the arrows, which have the keyboard while the field is
+    // greyed, read as the same spin box, with the same value.
     MakeSpinBox(field.Handle());
+    traits.value = [&field] { return field.Text(); };
+    field.OnChange = [field = field.Handle(), arrows = spinner->Handle()] {
+      TellValueChanged(field);
+      TellValueChanged(arrows);
+    };
+    field.OnEnabledChanged = [keyboard = std::move(field.OnEnabledChanged), field = field.Handle()](bool enabled) {
+      keyboard(enabled);
+      TellStateChanged(field);
+    };
   }
+  MakeAccessible(spinner->Handle(), std::move(traits));
   return spinner;
 }
 

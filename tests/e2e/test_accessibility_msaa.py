@@ -75,6 +75,20 @@ class Msaa(ProgramTest):
         self.press("Старт")
         self.assertTrue(wait_until(lambda: not self.read()[1][4] & STATE_UNAVAILABLE, timeout=3))
 
+    def test_the_greyed_field_is_told_and_the_spinner_then_takes_the_keys_as_the_same_spin_box(self):
+        told = self.told_while(lambda: (self.program.press("Tab", "space"), time.sleep(0.5)), 1500)
+        greyed = [state for kind, name, _, state in told if kind == "state" and name == "Число вершин"]
+        self.assertTrue(greyed and greyed[-1] & STATE_UNAVAILABLE, told)
+        self.program.press("shift+Tab")
+        _, field, spinner, _, _ = self.read()
+        self.assertTrue(field[4] & STATE_UNAVAILABLE)
+        self.assertEqual(spinner[:2], ("Число вершин", ROLE_SPINBUTTON))
+        self.assertEqual(spinner[3], "2")
+        self.assertTrue(spinner[4] & STATE_FOCUSED, "the spinner has not the keyboard")
+        told = self.told_while(lambda: (self.program.press("Up"), time.sleep(0.5)), 1500)
+        self.assertIn(("Число вершин", "3"), [(name, value) for kind, name, value, _ in told if kind == "value"])
+        self.assertEqual(self.read()[2][3], "3")
+
     def test_the_cross_s_action_ends_the_program_with_code_0(self):
         self.press("Старт")
         time.sleep(0.2)

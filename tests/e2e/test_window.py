@@ -140,7 +140,6 @@ class StartStop(ProgramTest):
         # The caption never changes.
         self.assertEqual(Screenshot().window_region(caption), caption_running)
 
-    @unittest.skipIf(WINE, "the Windows layer's spinner takes no keyboard yet")
     def test_the_keyboard_alone_steps_the_count_while_the_figure_runs(self):
         self.program.press("Tab", "space")  # "Старт", from the field that has the keyboard
         self.assertFalse(self.program.field_is_enabled())

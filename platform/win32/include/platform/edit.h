@@ -13,6 +13,10 @@ public:
   // Called after the text has changed, by the user or the spinner.
   std::function<void()> OnChange;
 
+  void SetEnabled(bool enabled);
+  // Called after the field was enabled or greyed.
+  std::function<void(bool enabled)> OnEnabledChanged;
+
   void Command(unsigned code) override;
 
   // The EDIT class's own window procedure, which the field's hands on to.
