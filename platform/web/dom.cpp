@@ -21,7 +21,9 @@ EM_JS(char*, js_new_string, (const char* which, int id), {
 EM_JS(void, js_create_form, (), { Project1Page.createForm(); });
 EM_JS(void, js_show_form, (int shown), { Project1Page.showForm(shown !== 0); });
 EM_JS(void, js_create_control, (int id, const char* kind), { Project1Page.createControl(id, UTF8ToString(kind)); });
-EM_JS(void, js_spin, (int field, int minimum, int maximum), { Project1Page.spin(field, minimum, maximum); });
+EM_JS(void, js_spin, (int field, int spinner, int minimum, int maximum), {
+  Project1Page.spin(field, spinner, minimum, maximum);
+});
 EM_JS(void, js_set_pressed, (int id, int pressed), { Project1Page.setPressed(id, pressed !== 0); });
 EM_JS(int, js_enabled, (int id), { return Project1Page.enabled(id) ? 1 : 0; });
 EM_JS(void, js_set_enabled, (int id, int enabled), { Project1Page.setEnabled(id, enabled !== 0); });
@@ -53,7 +55,7 @@ void ShowForm(bool shown) { js_show_form(shown); }
 void CreateControl(int id, const char* kind, int, int, int, int, const std::string&, int, const std::string&) {
   js_create_control(id, kind);
 }
-void Spin(int field, int minimum, int maximum) { js_spin(field, minimum, maximum); }
+void Spin(int field, int spinner, int minimum, int maximum) { js_spin(field, spinner, minimum, maximum); }
 void SetPressed(int id, bool pressed) { js_set_pressed(id, pressed); }
 bool Enabled(int id) { return js_enabled(id) != 0; }
 void SetEnabled(int id, bool enabled) { js_set_enabled(id, enabled); }

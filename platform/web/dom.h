@@ -22,9 +22,10 @@ void ShowForm(bool shown);
 void CreateControl(int id, const char* kind, int x, int y, int width, int height, const std::string& text,
                    int tab_order, const std::string& label);
 // The field is a spin button from minimum to maximum to assistive
-// technology, its value the number it shows; the spinner's own arrows are
-// left out of what that technology sees.
-void Spin(int field, int minimum, int maximum);
+// technology, its value the number it shows. The spinner's arrows are left
+// out of what that technology sees, but while the field is greyed they take
+// the keyboard themselves, as the same spin button with the same value.
+void Spin(int field, int spinner, int minimum, int maximum);
 // The button is a toggle to assistive technology, pressed or not; what
 // shows on it stays as it is.
 void SetPressed(int id, bool pressed);

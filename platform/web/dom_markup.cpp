@@ -35,7 +35,7 @@ struct Element {
   bool enabled = true;
   bool spin = false;
   int minimum = 0, maximum = 0;
-  std::optional<bool> pressed;  // a toggle's
+  std::optional<bool> pressed = {};  // a toggle's
 };
 
 struct Page {
@@ -167,7 +167,7 @@ void CreateControl(int id, const char* kind, int x, int y, int width, int height
                    int tab_order, const std::string& label) {
   page.elements[id] = Element{kind, x, y, width, height, text, tab_order, label};
 }
-void Spin(int field, int minimum, int maximum) {
+void Spin(int field, int /*spinner*/, int minimum, int maximum) {
   Element& element = page.elements.at(field);
   element.spin = true;
   element.minimum = minimum;

@@ -64,7 +64,7 @@ std::unique_ptr<TControl> MakeUpDown(const FormObject& object, const DescribedPl
   if (object.Has("Associate")) {
     TEdit& field = context.made.Named<TEdit>(object, "Associate");
     spinner->Associate(&field);
-    dom::Spin(field.Id(), object.Integer("Min"), object.Integer("Max"));
+    dom::Spin(field.Id(), id, object.Integer("Min"), object.Integer("Max"));
   }
   return spinner;
 }

@@ -99,13 +99,38 @@ const Project1Page = (() => {
     else button.click();
   }
 
+  const arrowsOf = new Map();  // a spinner's arrows, by their field
+
   // A spin button's value is the number its text shows, when it shows one
   // (a plain decimal, as the spinner writes it); its text is always read.
   function showValue(field) {
     const text = field.value;
-    if (/^\s*[+-]?\d+$/.test(text)) field.setAttribute("aria-valuenow", Number.parseInt(text, 10));
-    else field.removeAttribute("aria-valuenow");
-    field.setAttribute("aria-valuetext", text);
+    for (const element of [field, arrowsOf.get(field)]) {
+      if (!element) continue;
+      if (/^\s*[+-]?\d+$/.test(text)) element.setAttribute("aria-valuenow", Number.parseInt(text, 10));
+      else element.removeAttribute("aria-valuenow");
+      element.setAttribute("aria-valuetext", text);
+    }
+  }
+
+  // While the field is greyed its spinner's arrows take the keyboard
+  // (between the field's place and the next control), as the same spin
+  // button with the same value; then they are left out again, and the
+  // field has the keyboard back if they had it.
+  function arrowsTakeTheKeyboard(field, take) {
+    const arrows = arrowsOf.get(field);
+    if (!arrows) return;
+    if (take) {
+      arrows.tabIndex = 0;
+      arrows.setAttribute("role", "spinbutton");
+      arrows.removeAttribute("aria-hidden");
+    } else {
+      const had = document.activeElement === arrows;
+      arrows.removeAttribute("tabindex");
+      arrows.removeAttribute("role");
+      arrows.setAttribute("aria-hidden", "true");
+      if (had) field.focus();
+    }
   }
 
   // A held arrow repeats, as the desktop spinners' do.
@@ -245,13 +270,28 @@ const Project1Page = (() => {
       controls.set(id, element);
     },
 
-    spin(id, minimum, maximum) {
+    spin(id, spinnerId, minimum, maximum) {
       const field = controls.get(id);
+      const arrows = controls.get(spinnerId);
+      arrowsOf.set(field, arrows);
+      for (const element of [field, arrows]) {
+        element.setAttribute("aria-valuemin", minimum);
+        element.setAttribute("aria-valuemax", maximum);
+      }
       field.setAttribute("role", "spinbutton");
-      field.setAttribute("aria-valuemin", minimum);
-      field.setAttribute("aria-valuemax", maximum);
+      arrows.setAttribute("aria-label", field.getAttribute("aria-label") || "");
+      // Its two arrows are the spin button's own parts, never objects of their own.
+      for (const arrow of arrows.querySelectorAll("button")) arrow.setAttribute("aria-hidden", "true");
+      arrows.addEventListener("keydown", (event) => {
+        if ((event.key === "ArrowUp" || event.key === "ArrowDown") && !event.altKey && !event.ctrlKey &&
+            !event.metaKey && !event.shiftKey) {
+          event.preventDefault();
+          call("stepped", spinnerId, event.key === "ArrowUp" ? 1 : -1);
+        }
+      });
       field.addEventListener("input", () => showValue(field));
       showValue(field);
+      arrowsTakeTheKeyboard(field, field.disabled);
     },
 
     setPressed(id, pressed) { controls.get(id).setAttribute("aria-pressed", pressed ? "true" : "false"); },
@@ -259,6 +299,7 @@ const Project1Page = (() => {
     setEnabled(id, enabled) {
       const element = controls.get(id);
       element.disabled = !enabled;
+      arrowsTakeTheKeyboard(element, !enabled);
       const image = element.querySelector("img[data-glyph]");
       if (image) {
         const half = image.dataset.glyph + (enabled ? "-0" : "-1");

@@ -155,6 +155,45 @@ describe("to a screen reader", () => {
   };
   const focused = (page) => page.evaluate(() => document.activeElement.textContent);
 
+  it("while the figure runs the keyboard steps the count from the spinner, the same spin button", async () => {
+    const page = await fresh();
+    const focusedNode = async () => {
+      let found = null;
+      const walk = (node) => {
+        if (node.focused) found = node;
+        (node.children ?? []).forEach(walk);
+      };
+      walk(await page.accessibility.snapshot({ interestingOnly: true }));
+      return found && [found.role, found.name];
+    };
+    const shiftTab = async () => {
+      await page.keyboard.down("Shift");
+      await page.keyboard.press("Tab");
+      await page.keyboard.up("Shift");
+    };
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => document.querySelector(".form input").disabled, { timeout: 3000 });
+    await shiftTab();
+    assert.deepEqual(await focusedNode(), ["spinbutton", "Число вершин"]);
+    const value = () => page.evaluate(() => document.activeElement.getAttribute("aria-valuenow"));
+    assert.equal(await value(), "2");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowDown");
+    assert.equal(await value(), "3");
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(page), "Старт");
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => !document.querySelector(".form input").disabled, { timeout: 3000 });
+    // Stopped: before "Старт" it is the field again, and the arrows are out of sight of the tree.
+    await shiftTab();
+    assert.equal(await page.evaluate(() => document.activeElement.tagName), "INPUT");
+    assert.equal(await countText(page), "3");
+    assert.equal(await page.$$eval("[role=spinbutton]", (all) => all.length), 1);
+    await page.done();
+  });
+
   it("Старт is a toggle, pressed while the figure runs; after the box and the end the keyboard goes on", async () => {
     const page = await fresh();
     assert.equal(await pressed(page), false);
