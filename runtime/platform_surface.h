@@ -30,7 +30,7 @@ concept PlatformControl = std::derived_from<Control, Object>;
 
 // The animation timer, a field of the form that the form makes empty and
 // sets as its description says; what reads as pressed while it runs
-// watches it switch.
+// watches it run (runtime/timer_running.h).
 template <class Timer>
 concept PlatformTimer = std::default_initializable<Timer> && !std::copy_constructible<Timer> &&
                         requires(Timer& timer, const Timer& shown) {
@@ -39,7 +39,8 @@ concept PlatformTimer = std::default_initializable<Timer> && !std::copy_construc
   { shown.Interval() } -> std::same_as<int>;
   timer.SetInterval(5);
   timer.OnTimer = std::function<void(Timer*)>{};
-  timer.WhenSwitched(std::function<void(bool)>{});
+  { shown.Running() } -> std::same_as<bool>;
+  timer.WhenRunning(std::function<void(bool)>{});
 };
 
 // The form base: its client size now, its close, its drawing surface.

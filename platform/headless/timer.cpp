@@ -1,4 +1,4 @@
-// The timer's ticks, each through Dispatch, and who watches it switch.
+// The timer's ticks, each through Dispatch, and whether it runs.
 #include "platform/timer.h"
 
 #include "runtime/custom_application.h"
@@ -6,9 +6,11 @@
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  for (const auto& watcher : switch_watchers_) watcher(enabled);
+  run_state_.Switched();
 }
 
 void TTimer::Elapse() {
-  if (enabled_ && OnTimer) Dispatch([this] { OnTimer(this); });
+  if (!enabled_ || !OnTimer) return;
+  Dispatch([this] { OnTimer(this); });
+  if (enabled_) run_state_.TickedThrough();
 }

@@ -86,8 +86,8 @@ std::unique_ptr<TControl> MakeButton(const FormObject& object, const DescribedPl
   // A toggle to assistive technology, pressed while its timer runs.
   if (object.Has("AccessiblePressedWhile")) {
     TTimer& timer = TimerNamed(context.fields, object, "AccessiblePressedWhile");
-    dom::SetPressed(id, timer.Enabled());
-    timer.WhenSwitched([id](bool enabled) { dom::SetPressed(id, enabled); });
+    dom::SetPressed(id, timer.Running());
+    timer.WhenRunning([id](bool running) { dom::SetPressed(id, running); });
   }
   return button;
 }

@@ -38,7 +38,7 @@ void TTimer::SetEnabled(bool enabled) {
   enabled_ = enabled;
   due_ms_ = 0;
   TellThePage();
-  for (const auto& watcher : switch_watchers_) watcher(enabled);
+  run_state_.Switched();
 }
 
 void TTimer::Advance(double elapsed_ms, int max_ticks) {
@@ -55,6 +55,7 @@ void TTimer::Advance(double elapsed_ms, int max_ticks) {
     if (!OnTimer) continue;
     ++TicksDispatched;
     Dispatch([this] { OnTimer(this); });
+    if (enabled_) run_state_.TickedThrough();
   }
 }
 

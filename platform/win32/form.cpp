@@ -114,8 +114,8 @@ MadeControl MakeButton(const FormObject& object, const DescribedPlace& place, in
   AccessibleTraits traits{"", ROLE_SYSTEM_PUSHBUTTON, true};
   if (object.Has("AccessiblePressedWhile")) {
     TTimer& timer = TimerNamed(context.fields, object, "AccessiblePressedWhile");
-    traits.pressed = [&timer] { return timer.Enabled(); };
-    timer.WhenSwitched([handle = button->Handle()](bool) { TellStateChanged(handle); });
+    traits.pressed = [&timer] { return timer.Running(); };
+    timer.WhenRunning([handle = button->Handle()](bool) { TellStateChanged(handle); });
   }
   MakeAccessible(button->Handle(), std::move(traits));
   if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);

@@ -52,7 +52,7 @@ void TTimer::SetEnabled(bool enabled) {
   enabled_ = enabled;
   // Told first: Enabled reads true from here on, also when the system
   // refuses the timer below.
-  for (const auto& watcher : switch_watchers_) watcher(enabled);
+  run_state_.Switched();
   if (enabled) {
     Start();
   } else if (running_) {
@@ -85,4 +85,5 @@ void TTimer::Start() {
 
 void TTimer::Elapsed() {
   if (OnTimer) Dispatch([this] { OnTimer(this); });
+  if (enabled_) run_state_.TickedThrough();
 }

@@ -69,10 +69,10 @@ bool IsButton(const AccessibleWidget& widget) {
   return widget.kind == AccessibleWidget::PushButton || widget.kind == AccessibleWidget::ToggleButton;
 }
 
-// Pressed once its timer runs: a press whose first tick fails (a bad count)
-// shows the box, and nothing a user could see pressed.
+// Pressed while its timer runs (a tick came through): a press whose first
+// tick fails (a bad count) shows the box, and nothing a user could see pressed.
 bool IsPressed(const AccessibleWidget& widget) {
-  return widget.pressed_while && widget.pressed_while->Enabled() && widget.pressed_while->HasTicked();
+  return widget.pressed_while && widget.pressed_while->Running();
 }
 
 // AtkObject

@@ -81,8 +81,7 @@ TTimer::~TTimer() {
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  ticked_ = false;
-  for (const auto& watcher : switch_watchers_) watcher(enabled);
+  run_state_.Switched();
   if (enabled) {
     started_ = std::chrono::steady_clock::now();
     Fl::add_timeout(interval_ms_ / 1000.0, FirstElapsed, this);
@@ -127,6 +126,6 @@ void TTimer::Elapsed(void* data) {
   // Rescheduled before the handler runs, so a handler that disables the
   // timer cancels this very repeat.
   Fl::repeat_timeout(timer->interval_ms_ / 1000.0, Elapsed, timer);
-  timer->ticked_ = true;
   if (timer->OnTimer) Dispatch([timer] { timer->OnTimer(timer); });
+  if (timer->enabled_) timer->run_state_.TickedThrough();
 }

@@ -89,6 +89,19 @@ class Msaa(ProgramTest):
         self.assertIn(("Число вершин", "3"), [(name, value) for kind, name, value, _ in told if kind == "value"])
         self.assertEqual(self.read()[2][3], "3")
 
+    def test_a_bad_count_s_press_is_told_as_the_box_alone(self):
+        self.program.replace_count("abc")
+
+        def press_and_dismiss():
+            self.program.press("Tab", "space")
+            box = wait_until(self.program.error_boxes, timeout=3)[0]
+            self.program.dismiss_box(box)
+            wait_until(lambda: not self.program.error_boxes(), timeout=3)
+
+        # No state change of "Старт" at all: it was never pressed.
+        told = self.told_while(press_and_dismiss, 3000)
+        self.assertEqual([t for t in told if t[0] == "state" and t[1] == "Старт"], [], told)
+
     def test_the_cross_s_action_ends_the_program_with_code_0(self):
         self.press("Старт")
         time.sleep(0.2)

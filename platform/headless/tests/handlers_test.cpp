@@ -179,6 +179,31 @@ TEST_F(Program, ATickThatFailsReportsOnceAndStopsTheAnimation) {
   EXPECT_EQ(Project1Main(), 0);
 }
 
+// What reads as pressed while the figure runs follows Running: on once a
+// tick came through, never for a start whose first tick fails.
+TEST_F(Program, TheTimerRunsOnceATickCameThroughAndNeverForABadCount) {
+  std::vector<bool> told;
+  Then([&told] { Form1->Timer1.WhenRunning([&told](bool running) { told.push_back(running); }); });
+  Then([] { Form1->Edit1->SetText("abc"); });
+  Click(&TForm1::Button1);
+  Then([] { EXPECT_FALSE(Form1->Timer1.Running()) << "running before a tick came"; });
+  Tick();
+  Then([&told] {
+    EXPECT_FALSE(Form1->Timer1.Running());
+    EXPECT_EQ(told, std::vector<bool>{}) << "a bad count's start was told as running";
+    Form1->Edit1->SetText("4");
+  });
+  Click(&TForm1::Button1);
+  Tick();
+  Then([] { EXPECT_TRUE(Form1->Timer1.Running()); });
+  Click(&TForm1::Button1);
+  Then([&told] {
+    EXPECT_FALSE(Form1->Timer1.Running());
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+  });
+  EXPECT_EQ(Project1Main(), 0);
+}
+
 TEST_F(Program, TheSpinnerStepsTheFieldAlsoWhileItIsGreyed) {
   // Typed before the start, so that the steps start from the text, not
   // from where the spinner stood (2).

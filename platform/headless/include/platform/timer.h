@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/object.h"
+#include "runtime/timer_running.h"
 
 #include <functional>
 #include <vector>
@@ -26,13 +27,13 @@ public:
 
   std::function<void(TTimer* sender)> OnTimer;
 
-  // Called with the new state each time the timer is switched on or off:
-  // what follows it (a toggle that reads as pressed while it runs, for
-  // assistive technology) watches it so.
-  void WhenSwitched(std::function<void(bool enabled)> watcher) { switch_watchers_.push_back(std::move(watcher)); }
+  // Switched on and a tick came through since; who is told when that
+  // changes (what reads as pressed while the timer runs).
+  bool Running() const { return run_state_.Running(); }
+  void WhenRunning(std::function<void(bool running)> watcher) { run_state_.WhenRunning(std::move(watcher)); }
 
 private:
   bool enabled_ = false;
   int interval_ms_ = 1000;
-  std::vector<std::function<void(bool enabled)>> switch_watchers_;
+  TimerRunning run_state_;
 };

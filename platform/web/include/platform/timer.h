@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/object.h"
+#include "runtime/timer_running.h"
 
 #include <functional>
 #include <vector>
@@ -22,9 +23,10 @@ public:
 
   std::function<void(TTimer* sender)> OnTimer;
 
-  // Called with the new state each time the timer is switched on or off
-  // (a toggle that reads as pressed while it runs follows it so).
-  void WhenSwitched(std::function<void(bool enabled)> watcher) { switch_watchers_.push_back(std::move(watcher)); }
+  // Switched on and a tick came through since; who is told when that
+  // changes (what reads as pressed while the timer runs).
+  bool Running() const { return run_state_.Running(); }
+  void WhenRunning(std::function<void(bool running)> watcher) { run_state_.WhenRunning(std::move(watcher)); }
 
   // Runs the ticks due after elapsed_ms more milliseconds, at most
   // max_ticks of them (a page that was hidden does not catch up).
@@ -34,7 +36,7 @@ private:
   int interval_ms_ = 1000;
   bool enabled_ = false;
   double due_ms_ = 0;  // time towards the next tick
-  std::vector<std::function<void(bool enabled)>> switch_watchers_;
+  TimerRunning run_state_;
 };
 
 // What the page's frame asks of every timer of the program: run the ticks

@@ -198,6 +198,8 @@ describe("to a screen reader", () => {
     const page = await fresh();
     assert.equal(await pressed(page), false);
     await startStop(page);
+    // Pressed once the first tick has come through, a frame after the click.
+    for (let i = 0; i < 100 && !(await pressed(page)); i++) await sleep(20);
     assert.equal(await pressed(page), true);
     await startStop(page);
     assert.equal(await pressed(page), false);
@@ -206,8 +208,16 @@ describe("to a screen reader", () => {
     await replaceCount(page, "abc");
     await page.keyboard.press("Tab");
     assert.equal(await focused(page), "Старт");
+    // Its press is told as the box alone: "Старт" is never pressed for it.
+    await page.evaluate(() => {
+      const start = document.activeElement;
+      window.pressedSeen = [];
+      new MutationObserver(() => window.pressedSeen.push(start.getAttribute("aria-pressed")))
+        .observe(start, { attributes: true, attributeFilter: ["aria-pressed"] });
+    });
     await page.keyboard.press("Space");
     await page.waitForFunction(() => document.getElementById("error-box").open, { timeout: 3000 });
+    assert.deepEqual(await page.evaluate(() => window.pressedSeen.filter((v) => v === "true")), []);
     assert.equal(await page.$eval("#error-text", (text) => text.closest("[lang]").lang), "en");
     assert.equal(await page.$eval(".form", (form) => form.lang), "ru");
     await page.keyboard.press("Enter");

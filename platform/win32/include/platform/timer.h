@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/object.h"
+#include "runtime/timer_running.h"
 
 #include <functional>
 #include <memory>
@@ -28,9 +29,10 @@ public:
 
   std::function<void(TTimer* sender)> OnTimer;
 
-  // Called with the new state each time the timer is switched on or off
-  // (a toggle that reads as pressed while it runs follows it so).
-  void WhenSwitched(std::function<void(bool enabled)> watcher) { switch_watchers_.push_back(std::move(watcher)); }
+  // Switched on and a tick came through since; who is told when that
+  // changes (what reads as pressed while the timer runs).
+  bool Running() const { return run_state_.Running(); }
+  void WhenRunning(std::function<void(bool running)> watcher) { run_state_.WhenRunning(std::move(watcher)); }
 
 private:
   friend class TimerWaitSource;
@@ -42,5 +44,5 @@ private:
   bool running_ = false;
   void* handle_ = nullptr;
   std::unique_ptr<TimerWaitSource> wait_source_;  // what the message loop waits for
-  std::vector<std::function<void(bool enabled)>> switch_watchers_;
+  TimerRunning run_state_;
 };

@@ -5,6 +5,8 @@
 // runs before any input that came later, even when both were queued.
 #pragma once
 
+#include "runtime/timer_running.h"
+
 #include <chrono>
 #include <functional>
 #include <vector>
@@ -24,13 +26,13 @@ public:
   void SetEnabled(bool enabled);
   int Interval() const { return interval_ms_; }
   void SetInterval(int interval_ms);
-  // Whether a tick has come since it was last switched on.
-  bool HasTicked() const { return ticked_; }
 
   std::function<void(TTimer* sender)> OnTimer;
 
-  // Called with the new state each time the timer is switched on or off.
-  void WhenSwitched(std::function<void(bool enabled)> watcher) { switch_watchers_.push_back(std::move(watcher)); }
+  // Switched on and a tick came through since; who is told when that
+  // changes (what reads as pressed while the timer runs).
+  bool Running() const { return run_state_.Running(); }
+  void WhenRunning(std::function<void(bool running)> watcher) { run_state_.WhenRunning(std::move(watcher)); }
 
 private:
   static void FirstElapsed(void* timer);
@@ -39,11 +41,10 @@ private:
 
   int interval_ms_ = 1000;
   bool enabled_ = false;
-  bool ticked_ = false;
   TForm* form_ = nullptr;  // the form being built when it was made
   // When started by input: the X server's time at which the first tick is
   // due (0 when it is not waiting for one that way).
   unsigned long first_due_ = 0;
   std::chrono::steady_clock::time_point started_;  // when it was last switched on
-  std::vector<std::function<void(bool enabled)>> switch_watchers_;
+  TimerRunning run_state_;
 };
