@@ -44,3 +44,42 @@ inline void ExpectTicksEvery(const std::vector<TickClock::time_point>& ticks, in
   EXPECT_LE(shortest, SpanIntervals * (interval_ms + 0.5));
   EXPECT_GE(shortest, SpanIntervals * (interval_ms - 0.5));
 }
+
+// The times of RunTicks ticks of a layer's timer of that interval; wait()
+// waits for the next tick and runs it, as the layer's loop does.
+template <class Timer, class Wait>
+std::vector<TickClock::time_point> TicksOfATimer(int interval_ms, Wait wait) {
+  std::vector<TickClock::time_point> ticks;
+  Timer timer;
+  timer.SetInterval(interval_ms);
+  timer.OnTimer = [&](Timer* sender) {
+    ticks.push_back(TickClock::now());
+    if (ticks.size() == RunTicks) sender->SetEnabled(false);
+  };
+  timer.SetEnabled(true);
+  while (timer.Enabled() && !testing::Test::HasFatalFailure()) wait();
+  return ticks;
+}
+
+// The quickest of FirstTickTries first ticks of a layer's timer, in ms
+// from just before it was switched on; before_start(try) runs before each
+// start, wait() as above.
+template <class Timer, class BeforeStart, class Wait>
+double QuickestFirstTickMs(int interval_ms, BeforeStart before_start, Wait wait) {
+  double quickest = std::numeric_limits<double>::infinity();
+  for (int i = 0; i < FirstTickTries; ++i) {
+    TickClock::time_point ticked{};
+    Timer timer;
+    timer.SetInterval(interval_ms);
+    timer.OnTimer = [&](Timer* sender) {
+      ticked = TickClock::now();
+      sender->SetEnabled(false);
+    };
+    before_start(i);
+    const TickClock::time_point started = TickClock::now();
+    timer.SetEnabled(true);
+    while (timer.Enabled() && !testing::Test::HasFatalFailure()) wait();
+    quickest = std::min(quickest, Milliseconds(ticked - started));
+  }
+  return quickest;
+}

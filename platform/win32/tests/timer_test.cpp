@@ -37,35 +37,10 @@ void TakeInputMessage() {
   PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_REMOVE);
 }
 
-TEST(Timer, RepeatsEveryInterval) {
-  std::vector<TickClock::time_point> ticks;
-  TTimer timer;
-  timer.SetInterval(Interval);
-  timer.OnTimer = [&](TTimer* sender) {
-    ticks.push_back(TickClock::now());
-    if (ticks.size() == RunTicks) sender->SetEnabled(false);
-  };
-  timer.SetEnabled(true);
-  while (timer.Enabled() && !testing::Test::HasFatalFailure()) RunNextSignalled();
-  ExpectTicksEvery(ticks, Interval);
-}
+TEST(Timer, RepeatsEveryInterval) { ExpectTicksEvery(TicksOfATimer<TTimer>(Interval, RunNextSignalled), Interval); }
 
 TEST(Timer, FirstTickComesOneIntervalAfterTheInputThatStartsIt) {
-  double quickest = 1e9;
-  for (int i = 0; i < FirstTickTries; ++i) {
-    TickClock::time_point ticked{};
-    TTimer timer;
-    timer.SetInterval(Interval);
-    timer.OnTimer = [&](TTimer* sender) {
-      ticked = TickClock::now();
-      sender->SetEnabled(false);
-    };
-    const TickClock::time_point started = TickClock::now();
-    TakeInputMessage();
-    timer.SetEnabled(true);
-    while (timer.Enabled() && !testing::Test::HasFatalFailure()) RunNextSignalled();
-    quickest = std::min(quickest, Milliseconds(ticked - started));
-  }
+  const double quickest = QuickestFirstTickMs<TTimer>(Interval, [](int) { TakeInputMessage(); }, RunNextSignalled);
   EXPECT_LE(quickest, Interval + 0.8);
   // The message's time is kept in whole milliseconds.
   EXPECT_GE(quickest, Interval - 1.5);

@@ -13,18 +13,9 @@ namespace {
 
 constexpr int Interval = 5;
 
-TEST(Timer, RepeatsEveryInterval) {
-  std::vector<TickClock::time_point> ticks;
-  TTimer timer;
-  timer.SetInterval(Interval);
-  timer.OnTimer = [&](TTimer* sender) {
-    ticks.push_back(TickClock::now());
-    if (ticks.size() == RunTicks) sender->SetEnabled(false);
-  };
-  timer.SetEnabled(true);
-  while (timer.Enabled()) Fl::wait(0.02);
-  ExpectTicksEvery(ticks, Interval);
-}
+void RunNextTick() { Fl::wait(0.02); }
+
+TEST(Timer, RepeatsEveryInterval) { ExpectTicksEvery(TicksOfATimer<TTimer>(Interval, RunNextTick), Interval); }
 
 // A timeout that FLTK runs 4 ms late, as a busy machine makes it.
 void RunATimeoutLate() {
@@ -35,22 +26,9 @@ void RunATimeoutLate() {
 }
 
 TEST(Timer, FirstTickComesOneIntervalAfterTheStart) {
-  double quickest = 1e9;
-  for (int i = 0; i < FirstTickTries; ++i) {
-    // Also after a late tick: FLTK would take that lateness off the next.
-    if (i % 2) RunATimeoutLate();
-    TickClock::time_point ticked{};
-    TTimer timer;
-    timer.SetInterval(Interval);
-    timer.OnTimer = [&](TTimer* sender) {
-      ticked = TickClock::now();
-      sender->SetEnabled(false);
-    };
-    const TickClock::time_point started = TickClock::now();
-    timer.SetEnabled(true);
-    while (timer.Enabled()) Fl::wait(0.02);
-    quickest = std::min(quickest, Milliseconds(ticked - started));
-  }
+  // Also after a late tick: FLTK would take that lateness off the next.
+  const double quickest = QuickestFirstTickMs<TTimer>(
+      Interval, [](int i) { if (i % 2) RunATimeoutLate(); }, RunNextTick);
   EXPECT_LE(quickest, Interval + 0.8);
   EXPECT_GE(quickest, Interval - 0.5);
 }
