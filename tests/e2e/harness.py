@@ -328,10 +328,12 @@ class Program:
 
     def pids(self):
         """The processes that read the program's input: itself, and under Wine
-        whatever process runs its executable (the loader may have exec'd into it)."""
+        whatever process runs its executable (the loader may have exec'd into
+        it) in this test's prefix, never another run's."""
         if not WINE:
             return [self.process.pid]
         name = os.path.basename(PROGRAM).encode()
+        prefix = ("WINEPREFIX=%s" % os.environ.get("WINEPREFIX", "")).encode()
         found = []
         for entry in os.listdir("/proc"):
             if not entry.isdigit():
@@ -339,9 +341,11 @@ class Program:
             try:
                 with open("/proc/%s/cmdline" % entry, "rb") as file:
                     arguments = file.read().split(b"\0")
+                with open("/proc/%s/environ" % entry, "rb") as file:
+                    environment = file.read().split(b"\0")
             except OSError:
                 continue
-            if any(os.path.basename(a) == name for a in arguments):
+            if any(os.path.basename(a) == name for a in arguments) and prefix in environment:
                 found.append(int(entry))
         return found or [self.process.pid]
 
