@@ -93,8 +93,8 @@ MadeControl MakeUpDown(const FormObject& object, const DescribedPlace& place, in
     // greyed, read as the same spin box, with the same value.
     MakeSpinBox(field.Handle());
     traits.value = [&field] { return field.Text(); };
-    field.OnChange = [field = field.Handle(), arrows = spinner->Handle()] {
-      TellValueChanged(field);
+    field.OnChange = [told = std::move(field.OnChange), arrows = spinner->Handle()] {
+      if (told) told();
       TellValueChanged(arrows);
     };
     field.OnEnabledChanged = [keyboard = std::move(field.OnEnabledChanged), field = field.Handle()](bool enabled) {

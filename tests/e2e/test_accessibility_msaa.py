@@ -57,7 +57,8 @@ class Msaa(ProgramTest):
     def test_a_step_of_the_count_is_told_as_the_spin_box_s_new_value(self):
         told = self.told_while(lambda: (self.program.spin(1), time.sleep(0.5), self.program.spin(-1),
                                         time.sleep(0.5)))
-        values = [(name, value) for kind, name, value, _ in told if kind == "value"]
+        # Told by the field, which has the keyboard (its arrows tell it too).
+        values = [(name, value) for kind, name, value, state in told if kind == "value" and state & STATE_FOCUSED]
         self.assertEqual([v for i, v in enumerate(values) if i == 0 or v != values[i - 1]],
                          [("Число вершин", "3"), ("Число вершин", "2")])
 
