@@ -56,11 +56,13 @@ AccessibleWidget* Record(AccessibleWidget::Kind kind, Fl_Widget* widget, std::st
   return record;
 }
 
-std::vector<AtkObject*> Everything(const OnTheBus& bus) {
-  std::vector<AtkObject*> objects{bus.frame};
-  objects.insert(objects.end(), bus.controls.begin(), bus.controls.end());
-  objects.insert(objects.end(), bus.alert.begin(), bus.alert.end());
-  return objects;
+// Every object on the bus that tells its changes, in order: the frame, its
+// controls, the alert's. Nothing is allocated: it runs before every wait.
+template <class Action>
+void ForEachObject(const OnTheBus& bus, Action action) {
+  action(bus.frame);
+  for (AtkObject* object : bus.controls) action(object);
+  for (AtkObject* object : bus.alert) action(object);
 }
 
 // A change is told once it has held this long, about a frame of the
@@ -75,7 +77,7 @@ bool settling = false;
 void TellSettled(void*) {
   settling = false;
   bool told = false;
-  for (AtkObject* object : Everything(Bus())) told |= TellChanges(object);
+  ForEachObject(Bus(), [&told](AtkObject* object) { told |= TellChanges(object); });
   if (told) TurnGlibMainContext();
 }
 
@@ -88,15 +90,10 @@ void TellBeforeWaiting(void*) {
   // A screen reader that has just come (or the bridge's listeners, which
   // come after the program is registered, at start-up) hears which window
   // is active and which control has the keyboard, as at a window's start.
-  if (EventListenersArrived()) {
-    ForgetToldActivationAndFocus(bus.frame);
-    for (AtkObject* object : bus.controls) ForgetToldActivationAndFocus(object);
-    for (AtkObject* object : bus.alert) ForgetToldActivationAndFocus(object);
-  }
+  if (EventListenersArrived()) ForEachObject(bus, ForgetToldActivationAndFocus);
   if (settling) return;
-  bool changed = HasChanges(bus.frame);
-  for (AtkObject* object : bus.controls) changed = changed || HasChanges(object);
-  for (AtkObject* object : bus.alert) changed = changed || HasChanges(object);
+  bool changed = false;
+  ForEachObject(bus, [&changed](AtkObject* object) { changed = changed || HasChanges(object); });
   if (!changed) return;
   settling = true;
   Fl::add_timeout(SettleSeconds, TellSettled);
