@@ -1,7 +1,7 @@
-// What handlers receive as their Sender: every component of a form.
+// What handlers receive as their Sender: every component of a form, a plain
+// object on this platform. A toolkit with a base type of its own for its
+// controls may name that instead (using TObject = ...), if the timer, which
+// is no control, stays a type of its own.
 #pragma once
 
-class TObject {
-public:
-  virtual ~TObject() = default;
-};
+#include "runtime/plain_object.h"

@@ -1,7 +1,5 @@
-// What handlers receive as their Sender: every component of a form.
+// What handlers receive as their Sender: every component of a form, a plain
+// object on this platform.
 #pragma once
 
-class TObject {
-public:
-  virtual ~TObject() = default;
-};
+#include "runtime/plain_object.h"

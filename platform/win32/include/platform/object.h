@@ -1,8 +1,5 @@
-// What every component of a form is: the type that handlers receive as
-// their Sender.
+// What handlers receive as their Sender: every component of a form, a plain
+// object on this platform.
 #pragma once
 
-class TObject {
-public:
-  virtual ~TObject() = default;
-};
+#include "runtime/plain_object.h"
