@@ -27,7 +27,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from harness import PrivateDisplay  # noqa: E402
+from displays import PrivateDisplay  # noqa: E402
 from orca_session import AVAILABLE as ORCA_AVAILABLE, OrcaSession  # noqa: E402
 
 BUILD = os.path.abspath(sys.argv[1])

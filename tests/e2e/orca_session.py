@@ -12,7 +12,8 @@ import signal
 import subprocess
 import tempfile
 
-from harness import PrivateDisplay, wait_until
+from displays import PrivateDisplay
+from waiting import wait_until
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 AVAILABLE = os.path.exists(BUS_LAUNCHER) and all(

@@ -12,7 +12,11 @@ import time
 import unittest
 import warnings
 
-from harness import BLACK, WINE, Program, ProgramTest, Screenshot, outside_controls, wait_until
+from build_under_test import WINE
+from form_layout import BLACK, outside_controls
+from program import Program, ProgramTest
+from screenshots import Screenshot
+from waiting import wait_until
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 AVAILABLE = not WINE and os.path.exists(BUS_LAUNCHER) and shutil.which("dbus-daemon")

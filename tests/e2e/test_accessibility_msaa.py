@@ -10,7 +10,10 @@ import subprocess
 import time
 import unittest
 
-from harness import UPDOWN1, WINE, ProgramTest, launch, run, wait_until
+from build_under_test import WINE, launch
+from commands import run
+from program import ProgramTest
+from waiting import wait_until
 
 MSAA_CLIENT = os.environ.get("MSAA_CLIENT")
 # oleacc.h's numbers.

@@ -4,9 +4,14 @@ erased without traces, never over the controls, gone after a repaint."""
 import time
 import unittest
 
+from build_under_test import WINE
+from commands import run
 from drawing_requests import record_lines
-from harness import (BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_ORIGIN, WINDOW_SIZE, WINE, Program, ProgramTest, Screenshot,
-                     geometry, is_segment_drawn_both_ways, outside_controls, run, wait_until)
+from figure import is_segment_drawn_both_ways
+from form_layout import BLACK, BUTTON1, CONTROLS, EDIT1, WINDOW_ORIGIN, WINDOW_SIZE, geometry, outside_controls
+from program import Program, ProgramTest
+from screenshots import Screenshot
+from waiting import wait_until
 
 
 def black_points(shot):

@@ -7,8 +7,13 @@ import tempfile
 import time
 import unittest
 
-from harness import (PROGRAM, WINE, launch, UPDOWN1, WINDOW_ORIGIN, PrivateDisplay, ProgramTest, Screenshot, SharedDisplay,
-                     geometry, run, wait_until)
+from build_under_test import PROGRAM, WINE, launch
+from commands import run
+from displays import PrivateDisplay, SharedDisplay
+from form_layout import UPDOWN1, WINDOW_ORIGIN, geometry
+from program import ProgramTest
+from screenshots import Screenshot
+from waiting import wait_until
 from test_animation import black_points
 
 

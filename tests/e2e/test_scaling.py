@@ -7,8 +7,12 @@ import subprocess
 import time
 import unittest
 
-from harness import (BITBTN1, BUTTON1, EDIT1, PROGRAM, WINDOW_ORIGIN, WINE, launch, PrivateDisplay, Screenshot, SharedDisplay,
-                     assert_figure_spans, wait_until)
+from build_under_test import PROGRAM, WINE, launch
+from displays import PrivateDisplay, SharedDisplay
+from figure import assert_figure_spans
+from form_layout import BITBTN1, BUTTON1, EDIT1, WINDOW_ORIGIN
+from screenshots import Screenshot
+from waiting import wait_until
 
 
 # The lengths the tests look at, as the window must have them at each

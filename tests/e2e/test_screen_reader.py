@@ -12,8 +12,11 @@ import tempfile
 import time
 import unittest
 
-from harness import WINE, Program, run, wait_until
+from build_under_test import WINE
+from commands import run
 from orca_session import AVAILABLE as ORCA_AVAILABLE, OrcaSession
+from program import Program
+from waiting import wait_until
 
 AVAILABLE = ORCA_AVAILABLE and not WINE
 session = None

@@ -4,8 +4,11 @@ import re
 import time
 import unittest
 
-from harness import (BITBTN1, BUTTON1, BUTTON_FACE, EDIT1, UPDOWN1, WINDOW_ORIGIN, WINDOW_SIZE, WINE, ProgramTest,
-                     Screenshot, run)
+from build_under_test import WINE
+from commands import run
+from form_layout import BITBTN1, BUTTON1, BUTTON_FACE, EDIT1, UPDOWN1, WINDOW_ORIGIN, WINDOW_SIZE
+from program import ProgramTest
+from screenshots import Screenshot
 
 
 class WindowProperties(ProgramTest):

@@ -14,7 +14,13 @@ import Xlib.X
 import Xlib.display
 import Xlib.protocol.event
 
-from harness import WINDOW_SIZE, WINE, Program, PrivateDisplay, ProgramTest, assert_figure_spans, run, wait_until
+from build_under_test import WINE
+from commands import run
+from displays import PrivateDisplay
+from figure import assert_figure_spans
+from form_layout import WINDOW_SIZE
+from program import Program, ProgramTest
+from waiting import wait_until
 
 display = None
 manager = None

@@ -14,7 +14,8 @@ import unittest
 SOURCE_DIR = os.environ["SOURCE_DIR"]
 MSI = os.environ["PROJECT1_MSI"]
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "e2e"))
-from harness import PrivateDisplay, wait_until  # noqa: E402
+from displays import PrivateDisplay  # noqa: E402
+from waiting import wait_until  # noqa: E402
 
 UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
 

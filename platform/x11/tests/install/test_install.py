@@ -18,7 +18,9 @@ SOURCE_DIR = os.environ["SOURCE_DIR"]
 ICON_SIZES = (32, 48, 64, 128, 256)
 
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "e2e"))
-from harness import PrivateDisplay, launch, wait_until  # noqa: E402
+from build_under_test import launch  # noqa: E402
+from displays import PrivateDisplay  # noqa: E402
+from waiting import wait_until  # noqa: E402
 
 def read(path):
     with open(path, encoding="utf-8") as f:

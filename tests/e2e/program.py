@@ -1,12 +1,9 @@
-"""Runs the real Project1 on the X server in $DISPLAY and reads back what a
-person would see: pixels, window geometry and properties, the clipboard.
-
-PROJECT1_PLATFORM=win32 runs the Windows build, PROJECT1 naming Project1.exe,
-under Wine (WINEPREFIX and the rest come from the environment)."""
+"""Runs the real Project1 on the X server in $DISPLAY and drives it as a
+person would: the pointer, the keyboard, the clipboard, the desktop's
+requests."""
 
 import contextlib
 import os
-import shlex
 import signal
 import subprocess
 import tempfile
@@ -16,188 +13,15 @@ import unittest
 import Xlib.X
 import Xlib.display
 import Xlib.protocol.event
-from PIL import ImageGrab
 
-PROGRAM = os.environ.get("PROJECT1", "Project1")
-WINE = os.environ.get("PROJECT1_PLATFORM") == "win32"
-# The start command of a program of the build under test.
-# The command that starts a program: through Wine for the Windows build,
-# through PROJECT1_EMULATOR (qemu-user) for a cross-built Linux one.
-EMULATOR = ["wine"] if WINE else shlex.split(os.environ.get("PROJECT1_EMULATOR", ""))
-launch = lambda path, *args: [*EMULATOR, path, *args]  # noqa: E731
-REDRAW_WINDOW = os.environ.get("REDRAW_WINDOW", "redraw_window")
+from build_under_test import PROGRAM, REDRAW_WINDOW, WINE, launch
+from clipboard import own_clipboard
+from commands import run
+from form_layout import BUTTON1, EDIT1, UPDOWN1, WINDOW_ORIGIN, geometry
+from screenshots import Screenshot
+from waiting import wait_until
 
 START_LIMIT = 30  # seconds for the main window to appear
-WINDOW_ORIGIN = (275, 172)
-WINDOW_SIZE = (688, 453)
-BUTTON_FACE = (245, 245, 245) if WINE else (192, 192, 192)  # Wine's default face colour, or FLTK's
-BLACK = (0, 0, 0)
-
-# Control rectangles in window coordinates: x, y, width, height.
-EDIT1 = (0, 0, 57, 21)
-UPDOWN1 = (57, 0, 15, 21)
-BUTTON1 = (72, 0, 41, 25)
-BITBTN1 = (112, 0, 25, 25)
-CONTROLS = (EDIT1, UPDOWN1, BUTTON1, BITBTN1)
-
-
-def run(*args, check=True):
-    return subprocess.run(args, check=check, capture_output=True, text=True, timeout=30).stdout
-
-
-def own_clipboard(data):
-    """Puts data on the clipboard; xclip stays behind to serve it until another owner takes over."""
-    subprocess.run(["xclip", "-selection", "clipboard"], input=data, check=True, timeout=10,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-
-def wait_until(condition, timeout=5.0, interval=0.02):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(interval)
-    return condition()
-
-
-def start_xvfb(width=1280, height=1024, extra=()):
-    """An Xvfb server on a display number it picks itself; returns (process, ":N")."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (width, height),
-                               "-nolisten", "tcp", "-noreset", *extra],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
-    os.close(write_end)
-    with os.fdopen(read_end) as announced:
-        number = announced.readline().strip()
-    if not number:
-        server.kill()
-        server.wait()
-        raise RuntimeError("Xvfb did not start")
-    return server, ":" + number
-
-
-class SharedDisplay:
-    """The display in $DISPLAY, used the way a PrivateDisplay is."""
-
-    def __init__(self):
-        self.name = os.environ["DISPLAY"]
-        self.env = dict(os.environ)
-
-    def run(self, *args, input=None, check=True):
-        return subprocess.run(args, env=self.env, input=input, capture_output=True, check=check,
-                              timeout=30).stdout.decode(errors="replace")
-
-    def stop(self):
-        pass
-
-
-class PrivateDisplay(SharedDisplay):
-    """An Xvfb server of a test's own, for what must not touch the shared one."""
-
-    def __init__(self, width=1280, height=1024):
-        self.server, self.name = start_xvfb(width, height)
-        self.env = dict(os.environ, DISPLAY=self.name)
-
-    def stop(self):
-        self.server.kill()
-        self.server.wait()
-
-
-class Screenshot:
-    """Pixels of the whole screen."""
-
-    def __init__(self, display=None):
-        name = display.name if display else os.environ["DISPLAY"]
-        self.image = ImageGrab.grab(xdisplay=name)
-        self.width, self.height = self.image.size
-        self._pixels = self.image.load()
-
-    def region(self, rect):
-        """The pixels of a rectangle of the screen (x, y, width, height), as bytes."""
-        x, y, w, h = rect
-        return self.image.crop((x, y, x + w, y + h)).tobytes()
-
-    def pixel(self, x, y):
-        """The colour at screen point (x, y) as an (r, g, b) tuple."""
-        return self._pixels[x, y][:3]
-
-    def window_pixel(self, x, y):
-        return self.pixel(WINDOW_ORIGIN[0] + x, WINDOW_ORIGIN[1] + y)
-
-    def window_region(self, rect):
-        """The colours of a rectangle in window coordinates, row by row."""
-        x0, y0, w, h = rect
-        return [[self.window_pixel(x, y) for x in range(x0, x0 + w)] for y in range(y0, y0 + h)]
-
-    def window_points_of(self, colour, size=WINDOW_SIZE):
-        """Every point of the window in the given colour."""
-        width, height = size
-        return {(x, y) for y in range(height) for x in range(width) if self.window_pixel(x, y) == colour}
-
-
-def geometry(window):
-    """(x, y, width, height) of a window on the screen."""
-    info = run("xwininfo", "-id", window)
-    value = lambda key: int(info.split(key)[1].split()[0])
-    return (value("Absolute upper-left X:"), value("Absolute upper-left Y:"), value("Width:"), value("Height:"))
-
-
-def is_segment_drawn_both_ways(points, a, b):
-    """Whether points are what one-pixel lines from a to b and from b to a,
-    each without its end pixel, cover together: both ends, and at every step
-    along the major axis the pixel nearest the ideal line, or the two tied
-    at half a pixel from it (where the two directions may round apart), in
-    one 8-connected chain."""
-    along_x = abs(b[0] - a[0]) >= abs(b[1] - a[1])
-    major = (lambda p: p[0]) if along_x else (lambda p: p[1])
-    minor = (lambda p: p[1]) if along_x else (lambda p: p[0])
-    steps = abs(major(b) - major(a))
-    if a not in points or b not in points:
-        return False
-    slope = (minor(b) - minor(a)) / steps if steps else 0
-    direction = 1 if major(b) >= major(a) else -1
-    columns = {}
-    for p in points:
-        columns.setdefault(major(p), []).append(minor(p))
-    if set(columns) != {major(a) + i * direction for i in range(steps + 1)}:
-        return False  # a gap, or a pixel beyond the ends
-    previous = None
-    for i in range(steps + 1):
-        ideal = minor(a) + slope * i
-        column = sorted(columns[major(a) + i * direction])
-        if any(abs(m - ideal) > 0.5 + 1e-9 for m in column):
-            return False
-        if len(column) == 2 and not (abs(column[0] - ideal) > 0.5 - 1e-9 and column[1] - column[0] == 1):
-            return False  # two pixels only where they tie
-        if len(column) > 2 or (previous is not None and (abs(column[0] - previous[-1]) > 1 and abs(column[-1] - previous[0]) > 1)):
-            return False
-        previous = column
-    return True
-
-
-def assert_figure_spans(test, size, display=None, reaching=None):
-    """That the running figure reaches the right and bottom parts of a window of
-    this size (by default its last tenth; reaching gives the x and y to get
-    past) and bounces off its edges: a vertex left beyond an edge would have
-    its lines run off the window in every frame."""
-    width, height = size
-    reach_x, reach_y = reaching or (width - width // 10, height - height // 10)
-    frames = []
-    for _ in range(12):
-        frames.append(Screenshot(display).window_points_of(BLACK, size))
-        time.sleep(0.2)
-    seen = set().union(*frames)
-    test.assertTrue(any(x >= reach_x for x, _ in seen), "never past x = %d" % reach_x)
-    test.assertTrue(any(y >= reach_y for _, y in seen), "never past y = %d" % reach_y)
-    for edge, on_edge in [("right", lambda p: p[0] == width - 1), ("bottom", lambda p: p[1] == height - 1)]:
-        touching = sum(1 for frame in frames if any(on_edge(p) for p in frame))
-        test.assertLess(touching, 6, "lines run off the %s edge in %d of 12 frames" % (edge, touching))
-
-
-def outside_controls(point):
-    x, y = point
-    return not any(cx <= x < cx + cw and cy <= y < cy + ch for cx, cy, cw, ch in CONTROLS)
 
 
 class Program:
