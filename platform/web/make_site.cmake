@@ -2,7 +2,8 @@
 # files (FILES), and the program's form as first shown, written by the
 # program itself (MARKUP, run under NODE) into index.html and its places
 # into the style sheet. Every file but index.html and sw.js is named by its
-# content (NAME.HASH.EXT), so that a browser may keep it for good; the page
+# content (NAME.HASH.EXT), so that a browser may keep it for good (404.html,
+# the "not found" page, keeps its name too, which servers look for); the page
 # learns the names it makes at run time from its script element's
 # data-files. The service worker's cache is named by the content of every
 # file, so a new build replaces the cached one whole at the next visit.
@@ -51,7 +52,7 @@ endfunction()
 set(names)
 set(hashed_names)
 set(files_json "")
-list(REMOVE_ITEM site_files manifest.webmanifest)
+list(REMOVE_ITEM site_files manifest.webmanifest 404.html)
 foreach(name ${site_files})
   name_by_content(${name} hashed)
   list(APPEND names ${name})
@@ -70,32 +71,35 @@ name_by_content(manifest.webmanifest hashed)
 list(APPEND names manifest.webmanifest)
 list(APPEND hashed_names ${hashed})
 
-# index.html: every name as a file's attribute gives it, a srcset's too; an
+# The pages: every name as a file's attribute gives it, a srcset's too; an
 # image's size beside its name, so that the layout never waits for it.
 set(FILES_JSON "{${files_json}}")
 configure_file(${PAGE_DIR}/index.html.in ${SITE}/index.html @ONLY)
-file(READ ${SITE}/index.html index)
-foreach(name hashed IN ZIP_LISTS names hashed_names)
-  if(name MATCHES "\\.png$")
-    # A PNG's width and height, big-endian, at bytes 16 to 23.
-    file(READ ${SITE}/${hashed} header OFFSET 16 LIMIT 8 HEX)
-    string(SUBSTRING ${header} 0 8 width_hex)
-    string(SUBSTRING ${header} 8 8 height_hex)
-    math(EXPR width "0x${width_hex}")
-    math(EXPR height "0x${height_hex}")
-    string(REPLACE "src=\"${name}\"" "src=\"${hashed}\" width=\"${width}\" height=\"${height}\"" index "${index}")
-  endif()
-  string(REPLACE "=\"${name}\"" "=\"${hashed}\"" index "${index}")
-  string(REPLACE "\"${name} " "\"${hashed} " index "${index}")
-  string(REPLACE ", ${name} " ", ${hashed} " index "${index}")
+foreach(page index.html 404.html)
+  file(READ ${SITE}/${page} text)
+  foreach(name hashed IN ZIP_LISTS names hashed_names)
+    if(name MATCHES "\\.png$")
+      # A PNG's width and height, big-endian, at bytes 16 to 23.
+      file(READ ${SITE}/${hashed} header OFFSET 16 LIMIT 8 HEX)
+      string(SUBSTRING ${header} 0 8 width_hex)
+      string(SUBSTRING ${header} 8 8 height_hex)
+      math(EXPR width "0x${width_hex}")
+      math(EXPR height "0x${height_hex}")
+      string(REPLACE "src=\"${name}\"" "src=\"${hashed}\" width=\"${width}\" height=\"${height}\"" text "${text}")
+    endif()
+    string(REPLACE "=\"${name}\"" "=\"${hashed}\"" text "${text}")
+    string(REPLACE "\"${name} " "\"${hashed} " text "${text}")
+    string(REPLACE ", ${name} " ", ${hashed} " text "${text}")
+  endforeach()
+  file(WRITE ${SITE}/${page} "${text}")
 endforeach()
-file(WRITE ${SITE}/index.html "${index}")
 
-# The build's name: the files' names, which are their content, and the page's.
-set(cached_names ${hashed_names})
+# The build's name: the files' names, which are their content, and the pages'.
+set(cached_names ${hashed_names} 404.html)
 list(SORT cached_names)
 file(SHA256 ${SITE}/index.html page_digest)
-string(SHA256 build "${cached_names};${page_digest}")
+file(SHA256 ${SITE}/404.html not_found_digest)
+string(SHA256 build "${cached_names};${page_digest};${not_found_digest}")
 string(SUBSTRING ${build} 0 16 build)
 set(cached "")
 foreach(name ${cached_names})

@@ -57,7 +57,7 @@ describe("the site", () => {
     }
   });
 
-  it("starts offline once it has been visited, under any of its addresses", async () => {
+  it("starts offline once it has been visited, under any of its addresses, and answers the others as online", async () => {
     // A server of the test's own, stopped after the first visit: the
     // browser's offline mode leaves the worker's own fetches alone.
     const server = await serve(SITE);
@@ -65,7 +65,21 @@ describe("the site", () => {
     try {
       const page = await open(chromium.browser, server.url, { context });
       await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+      // An address the site lacks: its own "not found" page, as online.
+      const notFound = async () => {
+        const problems = page.problems.length;
+        const answer = await page.goto(new URL("nope/deeper", server.url).href, { waitUntil: "load" });
+        // The browser logs the status as it logs any page's 404.
+        assert.deepEqual(page.problems.splice(problems),
+                         ["Failed to load resource: the server responded with a status of 404 (Not Found)"]);
+        return { status: answer.status(), title: await page.title(),
+                 styled: await page.$eval(".not-found", (main) => getComputedStyle(main).textAlign),
+                 link: await page.$eval(".not-found a", (a) => a.href) };
+      };
+      const online = await notFound();
+      assert.deepEqual(online, { status: 404, title: "Not found: Project1", styled: "center", link: server.url });
       server.stop();
+      assert.deepEqual(await notFound(), online);
       // The page's two names, with a query or a fragment: the same page and program, from the cache.
       for (const address of ["", "index.html", "?from=home", "index.html?x=1#top", "#count"]) {
         await page.goto(new URL(address, server.url).href, { waitUntil: "load" });
@@ -81,7 +95,7 @@ describe("the site", () => {
     }
   });
 
-  it("replaces the cached build whole at the next visit after a new one", async () => {
+  it("brings a new build whole at the next reload, and caches it once the old build's pages are gone", async () => {
     const copy = mkdtempSync(path.join(tmpdir(), "project1-site-"));
     cpSync(SITE, copy, { recursive: true });
     const served = await serve(copy);
@@ -99,6 +113,15 @@ describe("the site", () => {
         script: (await (await fetch(JSON.parse(document.querySelector("script[data-program]").dataset.files)["Project1.js"]))
           .text()).slice(-11),
       }));
+      // The program's script the page runs, and every file it loaded that its own build does not name.
+      const loaded = (page) => page.evaluate(() => {
+        const files = Object.values(JSON.parse(document.querySelector("script[data-program]").dataset.files));
+        const names = performance.getEntriesByType("resource").map((entry) => new URL(entry.name).pathname.slice(1));
+        return {
+          script: names.find((name) => /^Project1\.[0-9a-f]{10}\.js$/.test(name)),
+          strangers: names.filter((name) => !files.includes(name) && !document.head.innerHTML.includes(`"${name}"`)),
+        };
+      });
       const first = await visit();
       await first.reload({ waitUntil: "load" });  // now the worker serves the page
       await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
@@ -120,7 +143,13 @@ describe("the site", () => {
       // first visit would answer "not modified".
       const later = new Date(Date.now() + 60000);
       for (const file of [newScript, "index.html", "sw.js"]) utimesSync(path.join(copy, file), later, later);
-      // The page still open keeps the build it has; the new one waits.
+      // One reload, and the page is the new build, whole, running.
+      await first.reload({ waitUntil: "load" });
+      await first.waitForFunction(() => typeof Module === "object" && typeof Module._project1_ticks_run === "function",
+                                  { timeout: 10000 });
+      assert.deepEqual(await loaded(first), { script: newScript, strangers: [] });
+      await first.waitForSelector(".form:not([hidden]) canvas");
+      // The new worker caches the new build and waits while a page the old one served is open.
       const waiting = await first.evaluate(async () => {
         // The check for a new worker, as a visit makes it, asked again while
         // none is found (a check the navigation started may have run first).
@@ -133,20 +162,21 @@ describe("the site", () => {
         return registration.waiting?.state;
       });
       assert.equal(waiting, "installed");
-      assert.deepEqual(await cached(first), { names: [...before.names, "Project1-second"].sort(), script: before.script });
+      assert.deepEqual((await cached(first)).names, [...before.names, "Project1-second"].sort());
+      assert.deepEqual(first.problems, []);
       await first.close();
-      // The browser hands over to the waiting worker once no page of the old
-      // build is open; a visit that comes first is still the old build's, whole.
+      // Once no page of the old build's worker is open, the new worker
+      // takes over, and the old cache goes.
       let next, seen;
       for (let attempt = 0; attempt < 20; attempt++) {
         next = await visit();
         seen = await cached(next);
         if (seen.names.length === 1) break;
-        assert.equal(seen.script, before.script, "a page of the old build got the new script");
         await next.close();
         await sleep(500);
       }
       assert.deepEqual(seen, { names: ["Project1-second"], script: "// build 2\n" });
+      assert.deepEqual(await loaded(next), { script: newScript, strangers: [] });
       await next.waitForSelector(".form:not([hidden]) canvas");
       assert.deepEqual(next.problems, []);
     } finally {
