@@ -43,6 +43,15 @@ std::intptr_t TForm::Message(unsigned message, std::uintptr_t wparam, std::intpt
     case WM_CLOSE:  // Alt+F4, the task bar's Close
       Close();
       return 0;
+    // The system's close request, for a sign-out or for an installer that
+    // replaces or removes the program's files (as the Restart Manager and
+    // the package send it, ENDSESSION_CLOSEAPP): the program has nothing to
+    // save, so it agrees, and closes.
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wparam) Close();
+      return 0;
     default:
       return DefWindowProcW(handle_, message, wparam, lparam);
   }
