@@ -1,17 +1,22 @@
-# Makes the installer: wixl on Project1.wxs, with the version, the files and
-# their size in KiB for the entry under installed apps.
-# Variables: WIXL, WXS, OUTPUT, VERSION, EXECUTABLE, LICENCE, ICON.
+# Makes the installer: wixl on Project1.wxs, with the version, the product
+# code of that version, the files and their size in KiB for the entry under
+# installed apps.
+# Variables: WIXL, WXS, OUTPUT, VERSION, EXECUTABLE, LICENCE, ICON, INSTALL_ACTIONS.
 file(SIZE ${EXECUTABLE} executable_bytes)
 file(SIZE ${LICENCE} licence_bytes)
 math(EXPR size_kib "(${executable_bytes} + ${licence_bytes} + 1023) / 1024")
+# Every build of a version is the same product: a rebuild replaces it, and
+# any build of it uninstalls it. The code is made from the version, under a
+# namespace of the program's own (its upgrade code).
+string(UUID product_code NAMESPACE 79dd8e43-a5b1-449a-9b5e-238aff5425b5 NAME "Project1 ${VERSION}" TYPE SHA1 UPPER)
 # wixl takes the files' paths relative to where it runs.
 get_filename_component(base ${OUTPUT} DIRECTORY)
-foreach(name EXECUTABLE LICENCE ICON)
+foreach(name EXECUTABLE LICENCE ICON INSTALL_ACTIONS)
   file(RELATIVE_PATH ${name} ${base} ${${name}})
 endforeach()
 execute_process(
-  COMMAND ${WIXL} --arch x64 -D Version=${VERSION} -D Executable=${EXECUTABLE} -D Licence=${LICENCE}
-          -D Icon=${ICON} -D Size=${size_kib} -o ${OUTPUT} ${WXS}
+  COMMAND ${WIXL} --arch x64 -D Version=${VERSION} -D ProductCode=${product_code} -D Executable=${EXECUTABLE}
+          -D Licence=${LICENCE} -D Icon=${ICON} -D InstallActions=${INSTALL_ACTIONS} -D Size=${size_kib} -o ${OUTPUT} ${WXS}
   WORKING_DIRECTORY ${base}
   RESULT_VARIABLE failed
   ERROR_VARIABLE messages)

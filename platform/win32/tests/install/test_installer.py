@@ -2,10 +2,14 @@
 test's own: a per-user install that needs no administrator, the program
 under %LOCALAPPDATA%\\Programs\\Project1 with its licence, a Start-menu
 shortcut to it, an entry under installed apps; an uninstall that takes all
-of that away; and a newer version that replaces an older one."""
+of that away; a newer version or a rebuild that replaces what is installed;
+the running program closed before its files go; and the program started at
+the end of an install the user watches."""
 
 import getpass
 import os
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -30,14 +34,26 @@ def product_code(msi):
     return dict(row[:2] for row in table(msi, "Property"))["ProductCode"]
 
 
-def make_msi(version, folder):
-    """The same installer at another version, as a later release would be."""
+def make_msi(version, folder, executable=None):
+    """The same installer at another version, as a later release would be, or
+    at the same version from another build of the program."""
     output = os.path.join(folder, "Project1-%s.msi" % version)
     subprocess.run(["cmake", "-DWIXL=" + os.environ["WIXL"], "-DWXS=" + os.environ["WXS"], "-DOUTPUT=" + output,
-                    "-DVERSION=" + version, "-DEXECUTABLE=" + os.environ["EXECUTABLE"],
+                    "-DVERSION=" + version, "-DEXECUTABLE=" + (executable or os.environ["EXECUTABLE"]),
                     "-DLICENCE=" + os.path.join(SOURCE_DIR, "LICENSE"), "-DICON=" + os.environ["ICON"],
-                    "-P", os.environ["MAKE_MSI"]], check=True, capture_output=True)
+                    "-DINSTALL_ACTIONS=" + os.environ["INSTALL_ACTIONS"], "-P", os.environ["MAKE_MSI"]],
+                   check=True, capture_output=True)
     return output
+
+
+def another_build(folder):
+    """The program as another build of the same version would be: other bytes
+    (data past the end of the image, which Windows ignores)."""
+    copy = os.path.join(folder, "Project1.exe")
+    shutil.copy(os.environ["EXECUTABLE"], copy)
+    with open(copy, "ab") as program:
+        program.write(b"another build")
+    return copy
 
 
 class Package(unittest.TestCase):
@@ -83,8 +99,39 @@ class Installer(unittest.TestCase):
         subprocess.run(["sh", "-c", "wineserver -k; wineserver -w"], env=self.env, capture_output=True, timeout=60)
         subprocess.run(["rm", "-rf", self.prefix])
 
-    def msiexec(self, *arguments):
-        return self.wine("msiexec", *arguments, "/qn")
+    def msiexec(self, *arguments, quiet=True):
+        return self.wine("msiexec", *arguments, *(["/qn"] if quiet else []))
+
+    def main_windows(self):
+        return self.display.run("xdotool", "search", "--onlyvisible", "--name", "^Project1$", check=False).split()
+
+    def start_installed(self):
+        """The installed program, started from its folder, once its window shows."""
+        started = subprocess.Popen(["wine", self.program], env=self.env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(started.kill)
+        self.assertTrue(wait_until(self.main_windows, timeout=30), "the installed program showed no window")
+        return started
+
+    def installed_program_pids(self):
+        """The processes running the installed program in this prefix."""
+        found = []
+        for entry in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open("/proc/%s/cmdline" % entry, "rb") as file:
+                    arguments = file.read().split(b"\0")
+                with open("/proc/%s/environ" % entry, "rb") as file:
+                    environment = file.read().split(b"\0")
+            except OSError:
+                continue
+            if (any(a.endswith(b"Project1.exe") for a in arguments)
+                    and ("WINEPREFIX=" + self.prefix).encode() in environment):
+                found.append(int(entry))
+        return found
+
+    def installed_bytes(self):
+        with open(self.program, "rb") as program:
+            return program.read()
 
     def entries(self):
         """Installed apps named Project1: {product code: {value: data}}, for the user and the machine."""
@@ -103,10 +150,10 @@ class Installer(unittest.TestCase):
                     values[name] = data.strip()
         return found
 
-    def install(self, msi):
+    def install(self, msi, *properties):
         copy = os.path.join(self.prefix, "drive_c", os.path.basename(msi))
         subprocess.run(["cp", msi, copy], check=True)
-        return self.msiexec("/i", "C:\\" + os.path.basename(msi))
+        return self.msiexec("/i", "C:\\" + os.path.basename(msi), *properties)
 
     def test_installs_for_the_user_starts_and_uninstalls_cleanly(self):
         # The package asks for no administrator: a per-user install (the
@@ -129,13 +176,10 @@ class Installer(unittest.TestCase):
         self.assertTrue(entry, "no entry under installed apps")
         self.assertEqual((entry.get("DisplayVersion"), entry.get("Publisher")), ("1.0.0", "Project1 developers"))
         self.assertIn("MsiExec.exe /X" + code, entry.get("UninstallString", ""))
-        # The installed program starts and shows its window.
-        started = subprocess.Popen(["wine", self.program], env=self.env, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.addCleanup(started.kill)
-        self.assertTrue(wait_until(lambda: self.display.run("xdotool", "search", "--onlyvisible", "--name",
-                                                            "^Project1$", check=False).strip(), timeout=30),
-                        "the installed program showed no window")
+        # The installed program starts and shows its window; a silent install
+        # started nothing itself.
+        self.assertEqual(self.main_windows(), [])
+        started = self.start_installed()
         started.kill()
         started.wait()
         subprocess.run(["wineserver", "-k"], env=self.env, capture_output=True)
@@ -155,6 +199,65 @@ class Installer(unittest.TestCase):
         self.assertEqual(entries[product_code(newer)]["DisplayVersion"], "1.0.1")
         self.assertTrue(os.path.isfile(self.program))
         self.assertTrue(os.path.isfile(self.shortcut))
+
+    def test_a_rebuild_of_the_installed_version_replaces_it_when_asked_and_any_build_uninstalls_it(self):
+        rebuilt = make_msi("1.0.0", tempfile.mkdtemp(), another_build(tempfile.mkdtemp()))
+        self.assertEqual(self.install(MSI), 0)
+        installed = self.installed_bytes()
+        # Asked nothing, it refuses and leaves the installed build as it was.
+        self.assertNotEqual(self.install(rebuilt), 0)
+        self.assertEqual(self.installed_bytes(), installed)
+        # Asked to reinstall, it replaces it: one entry, the rebuild's files.
+        self.assertEqual(self.install(rebuilt, "REINSTALL=ALL", "REINSTALLMODE=vamus"), 0)
+        self.assertEqual(list(self.entries()), [product_code(MSI)])
+        self.assertTrue(self.installed_bytes().endswith(b"another build"), "the rebuild's program was not installed")
+        # The first build's package uninstalls what the rebuild installed.
+        self.assertEqual(self.msiexec("/x", "C:\\" + os.path.basename(MSI)), 0)
+        self.assertEqual(self.entries(), {})
+        self.assertFalse(os.path.exists(os.path.dirname(self.program)), "the program's folder stayed")
+
+    def test_an_uninstall_or_an_upgrade_closes_the_running_program_first(self):
+        newer = make_msi("1.0.1", tempfile.mkdtemp(), another_build(tempfile.mkdtemp()))
+        for what, run in [("uninstall", lambda: self.msiexec("/x", product_code(MSI))),
+                          ("upgrade", lambda: self.install(newer))]:
+            with self.subTest(what):
+                self.assertEqual(self.install(MSI), 0)
+                started = self.start_installed()
+                self.assertEqual(run(), 0)
+                # It was asked to close as the system asks it, and closed by itself.
+                self.assertEqual(started.wait(timeout=30), 0)
+                if what == "uninstall":
+                    self.assertEqual(self.entries(), {})
+                    self.assertFalse(os.path.exists(os.path.dirname(self.program)), "the program's folder stayed")
+                else:
+                    self.assertEqual(list(self.entries()), [product_code(newer)])
+                    self.assertTrue(self.installed_bytes().endswith(b"another build"), "the old program stayed")
+                    self.assertEqual(self.msiexec("/x", product_code(newer)), 0)
+
+    def test_a_program_that_does_not_close_stops_the_uninstall_before_anything_goes(self):
+        self.assertEqual(self.install(MSI), 0)
+        self.start_installed()
+        pids = self.installed_program_pids()
+        self.assertTrue(pids)
+        for pid in pids:
+            os.kill(pid, signal.SIGSTOP)
+        try:
+            self.assertNotEqual(self.msiexec("/x", product_code(MSI)), 0)
+        finally:
+            for pid in pids:
+                os.kill(pid, signal.SIGCONT)
+        self.assertEqual(list(self.entries()), [product_code(MSI)])
+        self.assertTrue(os.path.isfile(self.program))
+        self.assertTrue(os.path.isfile(self.shortcut))
+
+    def test_an_install_the_user_watches_ends_with_the_program_started(self):
+        # A double-click: msiexec with its whole user interface.
+        shutil.copy(MSI, os.path.join(self.prefix, "drive_c", os.path.basename(MSI)))
+        installing = subprocess.Popen(["wine", "msiexec", "/i", "C:\\" + os.path.basename(MSI)], env=self.env,
+                                      stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(installing.kill)
+        self.assertTrue(wait_until(self.main_windows, timeout=60), "no program at the end of the install")
+        self.assertEqual(list(self.entries()), [product_code(MSI)])
 
 
 if __name__ == "__main__":
