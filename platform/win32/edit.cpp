@@ -4,29 +4,38 @@
 
 #include <windows.h>
 
-namespace {
-
 // Up and Down without a modifier step the spinner; everything else goes to
-// the EDIT's own procedure. Every message the field gets passes here (the
-// tick reads the text three times), so this costs only a look at the
-// window's own words, and asks for the modifier keys only on those two keys.
-LRESULT CALLBACK SpinnerKeysProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+// the EDIT's own procedure. Only a message to the window can change its
+// text, and every one passes here: any but a reading of the text makes the
+// kept copy stale, before and after the EDIT has handled it (a change tells
+// EN_CHANGE, whose handlers may read the text meanwhile).
+std::intptr_t __stdcall FieldProcedure(HWND window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
   auto* field = reinterpret_cast<TEdit*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (message == WM_KEYDOWN && (wparam == VK_UP || wparam == VK_DOWN) && field->OnArrowKey &&
       GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
     field->OnArrowKey(wparam == VK_UP ? +1 : -1);
     return 0;
   }
-  return CallWindowProcW(field->EditProcedure(), window, message, wparam, lparam);
+  const bool reading = message == WM_GETTEXT || message == WM_GETTEXTLENGTH;
+  if (!reading) field->text_known_ = false;
+  const LRESULT result = CallWindowProcW(field->EditProcedure(), window, message, wparam, lparam);
+  if (!reading) field->text_known_ = false;
+  return result;
 }
-
-}  // namespace
 
 void TEdit::Create(HWND parent, const ControlPlace& place, int id, HFONT font, const std::string& text) {
   CreateHandle(parent, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, place, id, font, WideFromUtf8(text));
   SetWindowLongPtrW(Handle(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   edit_procedure_ = reinterpret_cast<void*>(
-      SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SpinnerKeysProcedure)));
+      SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FieldProcedure)));
+}
+
+std::string TEdit::Text() const {
+  if (!text_known_) {
+    text_ = TWinControl::Text();
+    text_known_ = true;
+  }
+  return text_;
 }
 
 void TEdit::SetEnabled(bool enabled) {

@@ -13,6 +13,10 @@ public:
   // Called after the text has changed, by the user or the spinner.
   std::function<void()> OnChange;
 
+  // The whole text. Asked of the window only after a message that could have
+  // changed it: the tick reads it three times, 200 times a second.
+  std::string Text() const;
+
   void SetEnabled(bool enabled);
   // Called after the field was enabled or greyed.
   std::function<void(bool enabled)> OnEnabledChanged;
@@ -24,5 +28,9 @@ public:
   Procedure EditProcedure() const;
 
 private:
+  friend std::intptr_t __stdcall FieldProcedure(HWND, unsigned, std::uintptr_t, std::intptr_t);
+
   void* edit_procedure_ = nullptr;
+  mutable std::string text_;
+  mutable bool text_known_ = false;  // text_ is the window's text
 };
