@@ -35,6 +35,13 @@ if(EXISTS ${markup_dir}/form.html)
 endif()
 file(REMOVE_RECURSE ${markup_dir})
 
+# index.html carries its style sheet within, so that nothing holds back its
+# first paint; the page's policy allows exactly that text (its hash).
+file(READ ${SITE}/page.css css)
+execute_process(COMMAND ${NODE} -e "process.stdout.write(require('crypto').createHash('sha256')
+                  .update(require('fs').readFileSync(process.argv[1])).digest('base64'))" ${SITE}/page.css
+                OUTPUT_VARIABLE css_hash COMMAND_ERROR_IS_FATAL ANY)
+
 # NAME.EXT -> NAME.HASH.EXT, the hash that of the file's content.
 function(name_by_content name out)
   file(SHA256 ${SITE}/${name} digest)
@@ -75,6 +82,10 @@ list(APPEND hashed_names ${hashed})
 # image's size beside its name, so that the layout never waits for it.
 set(FILES_JSON "{${files_json}}")
 configure_file(${PAGE_DIR}/index.html.in ${SITE}/index.html @ONLY)
+file(READ ${SITE}/index.html text)
+string(REPLACE "<link rel=\"stylesheet\" href=\"page.css\">" "<style>${css}</style>" text "${text}")
+string(REPLACE "style-src 'self'" "style-src 'sha256-${css_hash}'" text "${text}")
+file(WRITE ${SITE}/index.html "${text}")
 foreach(page index.html 404.html)
   file(READ ${SITE}/${page} text)
   foreach(name hashed IN ZIP_LISTS names hashed_names)

@@ -1,12 +1,13 @@
 // How soon the page shows its form: navigation to the first contentful
 // paint, Project1's site against a static page of the same elements (the
-// site's own page and style sheet with the scripts taken out), side by side
+// site's own page with the scripts taken out, its style sheet as a file, as
+// a plain static page has it), side by side
 // in one run, first visit (a new profile's) and repeat visit (the same
 // profile again, the site's worker in place), in a Chromium held to one core
 // and in one with all of them. The pages go in turns, ROUNDS rounds each;
 // every figure is the median of its rounds.
 // Usage: node first_paint.mjs SITE-DIR [ROUNDS]
-import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { availableParallelism, tmpdir } from "node:os";
 import path from "node:path";
 import { launch, serve } from "../tests/e2e/browser.mjs";
@@ -15,13 +16,16 @@ const SITE = path.resolve(process.argv[2]);
 const ROUNDS = Number(process.argv[3] ?? 10);
 
 // The static page: the same document and files, without the page's script
-// and the program's.
+// and the program's, its style sheet the site's file.
 const STATIC = mkdtempSync(path.join(tmpdir(), "project1-static-"));
 cpSync(SITE, STATIC, { recursive: true });
 rmSync(path.join(STATIC, "sw.js"));
 const index = path.join(STATIC, "index.html");
+const styleSheet = readdirSync(STATIC).find((name) => /^page\.[0-9a-f]{10}\.css$/.test(name));
 writeFileSync(index, readFileSync(index, "utf8").replace(/<script[^>]*><\/script>\n?/g, "")
-  .replace(/<link rel="preload"[^>]*>\n?/g, ""));
+  .replace(/<link rel="preload"[^>]*>\n?/g, "")
+  .replace(/<style>[^]*?<\/style>/, `<link rel="stylesheet" href="${styleSheet}">`)
+  .replace(/style-src '[^']*'/, "style-src 'self'"));
 
 const paint = (page) => page.evaluate(() => new Promise((resolve) => {
   const found = () => performance.getEntriesByType("paint").find((e) => e.name === "first-contentful-paint");
