@@ -17,6 +17,22 @@ const Project1Page = (() => {
 
   const call = (entry, ...args) => Module["_project1_" + entry](...args);
 
+  // The program's script and module, fetched early but behind what the first
+  // paint needs, where they come from the network (a visit the worker does
+  // not answer). From the worker's cache they come at once when asked for:
+  // fetched early they would only hold back the first paint.
+  if (!navigator.serviceWorker?.controller) {
+    for (const [name, kind] of [[program + ".js", "script"], [program + ".wasm", "fetch"]]) {
+      const hint = Object.assign(document.createElement("link"), {rel: "preload", href: fileUrl(name).href, as: kind});
+      hint.fetchPriority = "low";
+      if (kind === "fetch") {
+        hint.type = "application/wasm";
+        hint.crossOrigin = "anonymous";
+      }
+      document.head.append(hint);
+    }
+  }
+
   // The surface is made at the device pixels a pixel of the form has, so the
   // figure bounces in device pixels, one device pixel wide; a change is a
   // repaint. Fitted from the first paint on, the program or not.
