@@ -20,6 +20,7 @@ from commands import run
 from form_layout import BUTTON1, EDIT1, UPDOWN1, WINDOW_ORIGIN, geometry
 from screenshots import Screenshot
 from waiting import wait_until
+from wine_processes import wine_processes
 
 START_LIMIT = 30  # seconds for the main window to appear
 
@@ -156,22 +157,7 @@ class Program:
         it) in this test's prefix, never another run's."""
         if not WINE:
             return [self.process.pid]
-        name = os.path.basename(PROGRAM).encode()
-        prefix = ("WINEPREFIX=%s" % os.environ.get("WINEPREFIX", "")).encode()
-        found = []
-        for entry in os.listdir("/proc"):
-            if not entry.isdigit():
-                continue
-            try:
-                with open("/proc/%s/cmdline" % entry, "rb") as file:
-                    arguments = file.read().split(b"\0")
-                with open("/proc/%s/environ" % entry, "rb") as file:
-                    environment = file.read().split(b"\0")
-            except OSError:
-                continue
-            if any(os.path.basename(a) == name for a in arguments) and prefix in environment:
-                found.append(int(entry))
-        return found or [self.process.pid]
+        return wine_processes(os.path.basename(PROGRAM), os.environ.get("WINEPREFIX", "")) or [self.process.pid]
 
     @contextlib.contextmanager
     def paused(self):

@@ -20,6 +20,7 @@ MSI = os.environ["PROJECT1_MSI"]
 sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "e2e"))
 from displays import PrivateDisplay  # noqa: E402
 from waiting import wait_until  # noqa: E402
+from wine_processes import wine_processes  # noqa: E402
 
 UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
 
@@ -115,19 +116,7 @@ class Installer(unittest.TestCase):
 
     def installed_program_pids(self):
         """The processes running the installed program in this prefix."""
-        found = []
-        for entry in filter(str.isdigit, os.listdir("/proc")):
-            try:
-                with open("/proc/%s/cmdline" % entry, "rb") as file:
-                    arguments = file.read().split(b"\0")
-                with open("/proc/%s/environ" % entry, "rb") as file:
-                    environment = file.read().split(b"\0")
-            except OSError:
-                continue
-            if (any(a.endswith(b"Project1.exe") for a in arguments)
-                    and ("WINEPREFIX=" + self.prefix).encode() in environment):
-                found.append(int(entry))
-        return found
+        return wine_processes("Project1.exe", self.prefix)
 
     def installed_bytes(self):
         with open(self.program, "rb") as program:
