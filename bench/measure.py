@@ -12,7 +12,11 @@ it), Orca's own CPU time counted apart.
 
 With a Windows build folder as well, it then measures Project1.exe against
 platform/win32/bench/raw_win32_polygon.exe the same way, both under Wine on a fresh prefix,
-the wine server's CPU time counted with each program's.
+the wine server's CPU time counted with each program's: Project1 twice a
+round, with the pointer resting on "Старт" and moved off the window, in
+WINDOWS_ROUNDS rounds (7), every Wine process held to the cores of
+WINDOWS_CORES (taskset's list, "0,1"), the middle half of the rounds' own
+ratios printed beside the ratio of the medians. BUILD-DIR "-" measures only the Windows build.
 
 With ARM64_BUILD naming an arm64 build folder (scripts/build-arm64), it
 measures that build's Project1 and raw-Xlib yardstick instead, both under
@@ -30,11 +34,14 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from displays import PrivateDisplay  # noqa: E402
 from orca_session import AVAILABLE as ORCA_AVAILABLE, OrcaSession  # noqa: E402
 
-BUILD = os.path.abspath(sys.argv[1])
+BUILD = None if sys.argv[1] == "-" else os.path.abspath(sys.argv[1])
 SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
 WINDOWS_BUILD = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
 ROUNDS = 3
-TOOLS = os.path.join(BUILD, "platform", "x11", "bench")
+WINDOWS_ROUNDS = int(os.environ.get("WINDOWS_ROUNDS", "7"))
+WINDOWS_CORES = os.environ.get("WINDOWS_CORES", "0,1")
+TOOLS = os.path.join(BUILD or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build-bench"),
+                     "platform", "x11", "bench")
 ARM64_BUILD = os.environ.get("ARM64_BUILD")
 
 
@@ -125,8 +132,8 @@ def median(runs):
     return {key: statistics.median(run[key] for run in runs) for key in runs[0]}
 
 
-def print_table(title, yardstick, project1, raw):
-    print("| %s (n = 10, median of %d rounds of %g s) | Project1 | %s | ratio |" % (title, ROUNDS, SECONDS, yardstick))
+def print_table(title, yardstick, project1, raw, rounds=ROUNDS):
+    print("| %s (n = 10, median of %d rounds of %g s) | Project1 | %s | ratio |" % (title, rounds, SECONDS, yardstick))
     print("| --- | ---: | ---: | ---: |")
     for label, key, fmt in ROWS:
         ratio = project1[key] / raw[key] if raw[key] else float("nan")
@@ -213,30 +220,40 @@ def measure_windows():
     env = dict(display.env, WINEPREFIX=prefix, WINEDLLOVERRIDES="mscoree,mshtml=", WINEDEBUG="-all")
     rounds = {"Project1": [], "raw": [], "away": []}
     quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    subprocess.run(["wineboot", "-i"], env=env, check=True, **quiet)
+    # The wine server starts with the prefix, and every process of it keeps
+    # to the same cores, the programs' and the server's alike.
+    wine = ["taskset", "-c", WINDOWS_CORES, "wine"]
+    subprocess.run(["taskset", "-c", WINDOWS_CORES, "wineboot", "-i"], env=env, check=True, **quiet)
     server = lambda: wineserver_pid(prefix)
-    # A tick under Wine is a burst of writes; bursts come 5 ms apart.
+    program = os.path.join(WINDOWS_BUILD, "app", "Project1.exe")
+    raw_program = os.path.join(WINDOWS_BUILD, "platform", "win32", "bench", "raw_win32_polygon.exe")
+    # A tick under Wine is a burst of writes; bursts come 5 ms apart. Each
+    # round starts with another of the three, so that none always goes first.
+    runs = [("Project1", "Project1", [*wine, program], start_project1),
+            ("away", "Project1", [*wine, program], start_project1_pointer_away),
+            ("raw", "raw_win32_polygon", [*wine, raw_program], lambda env: None)]
     try:
-        for _ in range(ROUNDS):
-            rounds["Project1"].append(measure(env, "Project1", ["wine", os.path.join(WINDOWS_BUILD, "app", "Project1.exe")],
-                                              start_project1, gap_ms=2, helper=server))
-            rounds["away"].append(measure(env, "Project1", ["wine", os.path.join(WINDOWS_BUILD, "app", "Project1.exe")],
-                                          start_project1_pointer_away, gap_ms=2, helper=server))
-            rounds["raw"].append(measure(env, "raw_win32_polygon",
-                                         ["wine", os.path.join(WINDOWS_BUILD, "platform", "win32", "bench", "raw_win32_polygon.exe")],
-                                         lambda env: None, gap_ms=2, helper=server))
+        for round_number in range(WINDOWS_ROUNDS):
+            shift = round_number % len(runs)
+            for key, name, command, start in runs[shift:] + runs[:shift]:
+                rounds[key].append(measure(env, name, command, start, gap_ms=2, helper=server))
     finally:
         subprocess.run(["wineserver", "-k"], env=env, **quiet)
         display.stop()
     project1, raw = median(rounds["Project1"]), median(rounds["raw"])
-    print_table("Windows under Wine", "raw Win32", project1, raw)
+    print_table("Windows under Wine, pointer on \"Старт\"", "raw Win32", project1, raw, WINDOWS_ROUNDS)
     print()
-    print("p99 over the raw program's: %+.3f ms; CPU ratio %.2f (wine server included)"
-          % (project1["p99_ms"] - raw["p99_ms"], project1["cpu_s_per_1000"] / raw["cpu_s_per_1000"]))
-    # A hovered button of Wine's common controls polls the pointer with a 1 ms system timer.
     away = median(rounds["away"])
-    print("CPU seconds per 1000 ticks with the pointer resting on \"Старт\": %.4f; moved off the window: %.4f (%.2f)"
-          % (project1["cpu_s_per_1000"], away["cpu_s_per_1000"], project1["cpu_s_per_1000"] / away["cpu_s_per_1000"]))
+    print("| CPU seconds per 1000 ticks, wine server included, %d rounds on cores %s | Project1 | raw Win32 | ratio "
+          "| middle half of the rounds' ratios |" % (WINDOWS_ROUNDS, WINDOWS_CORES))
+    print("| --- | ---: | ---: | ---: | --- |")
+    for label, key in [("pointer on \"Старт\"", "Project1"), ("pointer away from the controls", "away")]:
+        ratios = [p["cpu_s_per_1000"] / r["cpu_s_per_1000"] for p, r in zip(rounds[key], rounds["raw"])]
+        quartiles = statistics.quantiles(ratios, n=4, method="inclusive")
+        print("| %s | %.4f | %.4f | %.2f | %.2f to %.2f |" % (
+            label, median(rounds[key])["cpu_s_per_1000"], raw["cpu_s_per_1000"],
+            median(rounds[key])["cpu_s_per_1000"] / raw["cpu_s_per_1000"], quartiles[0], quartiles[2]))
+    print("p99 over the raw program's: %+.3f ms" % (project1["p99_ms"] - raw["p99_ms"]))
 
 
 def main():
@@ -244,7 +261,8 @@ def main():
         sysroot = os.path.join(ARM64_BUILD, "sysroot")
         measure_linux("Linux arm64, emulated by qemu-user", ARM64_BUILD, ["qemu-aarch64", "-L", sysroot])
         return
-    measure_linux("Linux", BUILD)
+    if BUILD:
+        measure_linux("Linux", BUILD)
     if WINDOWS_BUILD:
         print()
         measure_windows()

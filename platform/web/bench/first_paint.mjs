@@ -6,14 +6,16 @@
 // profile again, the site's worker in place), in a Chromium held to one core
 // and in one with all of them. The pages go in turns, ROUNDS rounds each;
 // every figure is the median of its rounds.
-// Usage: node first_paint.mjs SITE-DIR [ROUNDS]
+// Each row gives the middle half of the rounds' own ratios (each round
+// pairs one visit of each page) beside the ratio of the medians.
+// Usage: node first_paint.mjs SITE-DIR [ROUNDS (20)]
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { availableParallelism, tmpdir } from "node:os";
 import path from "node:path";
 import { launch, serve } from "../tests/e2e/browser.mjs";
 
 const SITE = path.resolve(process.argv[2]);
-const ROUNDS = Number(process.argv[3] ?? 10);
+const ROUNDS = Number(process.argv[3] ?? 20);
 
 // The static page: the same document and files, without the page's script
 // and the program's, its style sheet the site's file.
@@ -54,15 +56,18 @@ async function visits(url, cores, hasWorker) {
   }
 }
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b), middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+// The value below which a share of the values lies, between neighbours.
+const quantile = (values, share) => {
+  const sorted = [...values].sort((a, b) => a - b), at = (sorted.length - 1) * share, below = Math.floor(at);
+  return sorted[below] + (sorted[Math.min(below + 1, sorted.length - 1)] - sorted[below]) * (at - below);
 };
+const median = (values) => quantile(values, 0.5);
 
 const site = await serve(SITE), plain = await serve(STATIC);
 try {
-  console.log(`| First contentful paint, ms (median of ${ROUNDS} rounds) | Project1 | static page | ratio |`);
-  console.log("| --- | ---: | ---: | ---: |");
+  console.log(`| First contentful paint, ms (median of ${ROUNDS} rounds) | Project1 | static page | ratio ` +
+              "| middle half of the rounds' ratios |");
+  console.log("| --- | ---: | ---: | ---: | --- |");
   for (const [label, cores] of [["one core", "0"], [`all ${availableParallelism()} cores`, null]]) {
     const project1 = [], yardstick = [];
     for (let round = 0; round < ROUNDS; round++) {
@@ -73,7 +78,9 @@ try {
     }
     for (const visit of ["first", "repeat"]) {
       const a = median(project1.map((r) => r[visit])), b = median(yardstick.map((r) => r[visit]));
-      console.log(`| ${label}, ${visit} visit | ${a.toFixed(1)} | ${b.toFixed(1)} | ${(a / b).toFixed(2)} |`);
+      const ratios = project1.map((r, round) => r[visit] / yardstick[round][visit]);
+      console.log(`| ${label}, ${visit} visit | ${a.toFixed(1)} | ${b.toFixed(1)} | ${(a / b).toFixed(2)} ` +
+                  `| ${quantile(ratios, 0.25).toFixed(2)} to ${quantile(ratios, 0.75).toFixed(2)} |`);
     }
   }
 } finally {
