@@ -11,6 +11,7 @@
 #include <msi.h>
 #include <msiquery.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,10 +47,8 @@ BOOL CALLBACK Visit(HWND window, LPARAM context) {
     return TRUE;
   }
   search.windows.push_back(window);
-  bool known = false;
-  for (DWORD seen : search.ids) known = known || seen == id;
-  if (known) {
-    CloseHandle(process);
+  if (std::find(search.ids.begin(), search.ids.end(), id) != search.ids.end()) {
+    CloseHandle(process);  // a process met at another of its windows
   } else {
     search.ids.push_back(id);
     search.processes.push_back(process);
