@@ -2,7 +2,7 @@
 // while the timer runs, to assistive technology): switched on, and a tick
 // has come through since. A start whose first tick fails (a bad count stops
 // the timer in its handler) never runs, so nothing reads as pressed that a
-// user never saw. Every layer's TTimer holds one.
+// user never saw. The timer core (timer_core.h) holds one.
 #pragma once
 
 #include <functional>

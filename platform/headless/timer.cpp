@@ -1,16 +1,11 @@
-// The timer's ticks, each through Dispatch, and whether it runs.
+// The timer's system side: none here, since the host says when an interval
+// has elapsed. A new platform arms its system's timer here.
 #include "platform/timer.h"
 
-#include "runtime/custom_application.h"
+// A new platform asks its system for a repeating timer of Interval()
+// milliseconds whose every tick calls Elapsed(), and throws
+// EOutOfResources("Not enough timers available") when it is refused.
+void TTimer::Arm() {}
 
-void TTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  run_state_.Switched();
-}
-
-void TTimer::Elapse() {
-  if (!enabled_ || !OnTimer) return;
-  Dispatch([this] { OnTimer(this); });
-  if (enabled_) run_state_.TickedThrough();
-}
+// A new platform gives its system's timer back: no more ticks come.
+void TTimer::Disarm() {}

@@ -5,10 +5,10 @@
 // stop) does not catch up: a frame runs 20 ticks at most.
 #include "dom.h"
 #include "platform/timer.h"
-#include "runtime/custom_application.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -33,30 +33,30 @@ TTimer::~TTimer() {
   timers.erase(std::remove(timers.begin(), timers.end(), this), timers.end());
 }
 
-void TTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
+// The page calls for frames while any timer is on; a timer armed again
+// starts its interval afresh.
+void TTimer::Arm() {
   due_ms_ = 0;
   TellThePage();
-  run_state_.Switched();
+}
+
+void TTimer::Disarm() {
+  due_ms_ = 0;
+  TellThePage();
 }
 
 void TTimer::Advance(double elapsed_ms, int max_ticks) {
-  if (!enabled_ || interval_ms_ <= 0) return;
+  if (!Enabled() || Interval() <= 0) return;
   due_ms_ += elapsed_ms;
-  int ticks = static_cast<int>(std::floor(due_ms_ / interval_ms_));
+  int ticks = static_cast<int>(std::floor(due_ms_ / Interval()));
   if (ticks > max_ticks) {
     ticks = max_ticks;
     due_ms_ = 0;
   } else {
-    due_ms_ -= ticks * interval_ms_;
+    due_ms_ -= ticks * Interval();
   }
-  for (int i = 0; i < ticks && enabled_; ++i) {
-    if (!OnTimer) continue;
-    ++TicksDispatched;
-    Dispatch([this] { OnTimer(this); });
-    if (enabled_) run_state_.TickedThrough();
-  }
+  for (int i = 0; i < ticks && Enabled(); ++i)
+    if (Elapsed()) ++TicksDispatched;
 }
 
 void AdvanceTimers(double elapsed_ms) {

@@ -1,6 +1,8 @@
+// Timers under Windows: a waitable timer of the finest resolution the
+// system has, armed and disarmed for the timer core, whose handle the
+// message loop waits on beside its messages.
 #include "platform/timer.h"
 
-#include "runtime/custom_application.h"
 #include "runtime/exceptions.h"
 #include "wait_list.h"
 
@@ -33,7 +35,7 @@ class TimerWaitSource : public WaitSource {
 public:
   explicit TimerWaitSource(TTimer& timer) : timer_(timer) { AddWaitSource(this); }
   ~TimerWaitSource() { RemoveWaitSource(this); }
-  void* WaitHandle() const override { return timer_.running_ ? timer_.handle_ : nullptr; }
+  void* WaitHandle() const override { return timer_.armed_ ? timer_.handle_ : nullptr; }
   void Signalled() override { timer_.Elapsed(); }
 
 private:
@@ -47,43 +49,25 @@ TTimer::~TTimer() {
   if (handle_) CloseHandle(handle_);
 }
 
-void TTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  // Told first: Enabled reads true from here on, also when the system
-  // refuses the timer below.
-  run_state_.Switched();
-  if (enabled) {
-    Start();
-  } else if (running_) {
-    CancelWaitableTimer(handle_);
-    running_ = false;
-  }
+void TTimer::Disarm() {
+  if (!armed_) return;
+  CancelWaitableTimer(handle_);
+  armed_ = false;
 }
 
-void TTimer::SetInterval(int interval_ms) {
-  interval_ms_ = interval_ms;
-  if (running_) Start();
-}
-
-void TTimer::Start() {
+void TTimer::Arm() {
   if (!handle_) handle_ = CreateFineTimer();
   // The first tick is due an interval after the input that started the
   // timer (the message being handled), not after the moment it is handled:
   // a start and a stop that were queued together still have a tick between
   // them, as the loop runs due ticks before later input.
   const LONG since_input = static_cast<LONG>(GetTickCount() - static_cast<DWORD>(GetMessageTime()));
-  const int first_ms = std::clamp(interval_ms_ - static_cast<int>(since_input), 0, interval_ms_);
+  const int first_ms = std::clamp(Interval() - static_cast<int>(since_input), 0, Interval());
   LARGE_INTEGER due;
   due.QuadPart = first_ms > 0 ? -10'000LL * first_ms : -1;  // relative, in 100 ns units
-  if (!handle_ || !SetWaitableTimerEx(handle_, &due, interval_ms_, nullptr, nullptr, nullptr, 0)) {
-    running_ = false;
+  if (!handle_ || !SetWaitableTimerEx(handle_, &due, Interval(), nullptr, nullptr, nullptr, 0)) {
+    armed_ = false;
     throw EOutOfResources("Not enough timers available");
   }
-  running_ = true;
-}
-
-void TTimer::Elapsed() {
-  if (OnTimer) Dispatch([this] { OnTimer(this); });
-  if (enabled_) run_state_.TickedThrough();
+  armed_ = true;
 }
