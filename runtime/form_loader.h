@@ -19,6 +19,24 @@
 #include <string>
 #include <vector>
 
+// A form class's handler, and its handlers by name, as a description's
+// events name them. Object is the platform's.
+template <class Object>
+using FormHandler = std::function<void(Object* sender)>;
+template <class Object>
+using FormHandlers = std::map<std::string, FormHandler<Object>>;
+
+// What the description calls the control for assistive technology (its
+// AccessibleName); empty where it names nothing, and the platform's own
+// name of the control stands (a button's caption).
+std::string AccessibleName(const FormObject& object);
+
+// The form's settings that every layer shows the same way, each the one
+// value the program uses: no border or caption (bsNone), the button face
+// behind it (clBtnFace), the font's default character set, its text in
+// the window-text colour. Throws EReadError for any other value.
+void CheckFormLook(const FormObject& form);
+
 // The handler that an event of the object names (its OnClick, say), from a
 // form class's handlers by name; null when the description names none.
 // Throws EResNotFound when the form class has no handler of that name.
@@ -35,22 +53,26 @@ const typename Handlers::mapped_type* FindHandler(const Handlers& handlers, cons
 [[noreturn]] void ThrowWrongComponentClass(const std::string& name);
 
 // Where a component of the description goes in its form class: a control
-// pointer the loader sets, checked to be of the field's class, or a timer
-// object the loader configures. Object and Timer are the platform's.
+// pointer the loader sets, checked to be of the field's class, and reads
+// back, or a timer object the loader configures. Object and Timer are the
+// platform's.
 template <class Object, class Timer>
 struct FormComponentField {
   std::string name;
   std::function<void(Object* component)> set;
+  std::function<Object*()> get;
   Timer* timer = nullptr;
 
   template <class Control>
   static FormComponentField For(const char* name, Control*& field) {
-    return {name, [&field, name](Object* component) {
+    return {name,
+            [&field, name](Object* component) {
               field = dynamic_cast<Control*>(component);
               if (!field) ThrowWrongComponentClass(name);
-            }};
+            },
+            [&field]() -> Object* { return field; }};
   }
-  static FormComponentField For(const char* name, Timer& timer) { return {name, {}, &timer}; }
+  static FormComponentField For(const char* name, Timer& timer) { return {name, {}, {}, &timer}; }
 };
 
 // What a form class made from a description names: its handlers' type, and
@@ -58,7 +80,8 @@ struct FormComponentField {
 template <class Object, class Timer>
 class DescribedFormParts {
 protected:
-  using Handler = std::function<void(Object* sender)>;
+  using Handler = FormHandler<Object>;
+  using Handlers = FormHandlers<Object>;
   using ComponentField = FormComponentField<Object, Timer>;
   template <class Field>
   static ComponentField Component(const char* name, Field& field) {
@@ -75,6 +98,17 @@ auto& TimerNamed(const std::vector<Field>& fields, const FormObject& object, con
   for (const Field& field : fields)
     if (field.name == name && field.timer) return *field.timer;
   throw EResNotFound(object.name + "." + property + ": no timer " + name);
+}
+
+// The control in the form class's field of the object's name; throws
+// EResNotFound when the class has no control of that name, or its field
+// holds none.
+template <class Field>
+auto& ControlNamed(const std::vector<Field>& fields, const FormObject& object) {
+  for (const Field& field : fields)
+    if (field.name == object.name && field.get)
+      if (auto* control = field.get()) return *control;
+  throw EResNotFound("Component " + object.name + ": no control of that name in the form");
 }
 
 // Where a control stands in its description: its rectangle in the

@@ -14,21 +14,18 @@
 
 namespace {
 
-using Handler = std::function<void(TObject*)>;
-using Handlers = std::map<std::string, Handler>;
+using Handler = FormHandler<TObject>;
 
 // What a control's maker needs beyond the control's own description.
 struct LoadContext {
-  const Handlers& handlers;
+  const FormHandlers<TObject>& handlers;
   const MadeControls<TControl>& made;  // the controls made so far
   const std::vector<FormComponentField<TObject, TTimer>>& fields;
 };
 
 // The names assistive technology reads (AccessibleName, Language): taken
 // and left here; a platform with a screen reader gives them to its controls.
-void TakeAccessibleName(const FormObject& object) {
-  object.AcceptIfPresent("AccessibleName");
-}
+void TakeAccessibleName(const FormObject& object) { (void)AccessibleName(object); }
 
 std::unique_ptr<TControl> MakeEdit(const FormObject& object, const DescribedPlace&, int, LoadContext&) {
   TakeAccessibleName(object);
@@ -91,10 +88,7 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   // No screen: no position, look or resolution to apply.
   for (const char* setting : {"Left", "Top", "PixelsPerInch", "Font.Height", "Caption", "Font.Name"}) form.Accept(setting);
   form.AcceptIfPresent("Language");
-  form.OneOf("BorderStyle", {"bsNone"});
-  form.OneOf("Color", {"clBtnFace"});
-  form.OneOf("Font.Charset", {"DEFAULT_CHARSET"});
-  form.OneOf("Font.Color", {"clWindowText"});
+  CheckFormLook(form);
   width_ = form.Integer("ClientWidth");
   height_ = form.Integer("ClientHeight");
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;

@@ -23,12 +23,11 @@ namespace {
 
 constexpr int CssPixelsPerInch = 96;
 
-using Handler = std::function<void(TObject*)>;
-using Handlers = std::map<std::string, Handler>;
+using Handler = FormHandler<TObject>;
 
 struct LoadContext {
   int design_dpi;
-  const Handlers& handlers;
+  const FormHandlers<TObject>& handlers;
   const MadeControls<TControl>& made;  // the controls made so far
   const std::vector<FormComponentField<TObject, TTimer>>& fields;
 
@@ -37,12 +36,6 @@ struct LoadContext {
     return {Css(place.left), Css(place.top), Css(place.width), Css(place.height)};
   }
 };
-
-// What the description calls the control for assistive technology; empty
-// where it names nothing.
-std::string AccessibleName(const FormObject& object) {
-  return object.Has("AccessibleName") ? object.Text("AccessibleName") : std::string();
-}
 
 void CreateElement(int id, const char* kind, const DescribedPlace& place, const std::string& text,
                    const std::string& label, const LoadContext& context) {
@@ -120,10 +113,7 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   // A page has no screen position of its own: the page lays the form out.
   form.Accept("Left");
   form.Accept("Top");
-  form.OneOf("BorderStyle", {"bsNone"});   // a box without frame or caption
-  form.OneOf("Color", {"clBtnFace"});      // the page's button face, behind the canvas too
-  form.OneOf("Font.Charset", {"DEFAULT_CHARSET"});
-  form.OneOf("Font.Color", {"clWindowText"});
+  CheckFormLook(form);  // a box without frame or caption, the page's button face behind the canvas too
   form.Accept("Font.Name");                // the page's own sans-serif face, at the style sheet's size
   form.Accept("Font.Height");
   LoadContext context{form.Integer("PixelsPerInch"), handlers, controls_, fields};

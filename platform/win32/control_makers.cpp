@@ -15,13 +15,8 @@
 
 namespace {
 
+using Handler = FormHandler<TObject>;
 using MadeControl = std::unique_ptr<TWinControl>;
-
-// What the description calls the control for assistive technology; empty
-// where it names nothing (the proxy's own name stands).
-std::string AccessibleName(const FormObject& object) {
-  return object.Has("AccessibleName") ? object.Text("AccessibleName") : std::string();
-}
 
 MadeControl MakeEdit(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
   auto edit = std::make_unique<TEdit>();

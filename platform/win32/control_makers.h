@@ -15,15 +15,12 @@
 #include <string>
 #include <vector>
 
-using Handler = std::function<void(TObject*)>;
-using Handlers = std::map<std::string, Handler>;
-
 // What a control's maker needs beyond the control's own description.
 struct LoadContext {
   HWND parent;
   HFONT font;
   int design_dpi, dpi;
-  const Handlers& handlers;
+  const FormHandlers<TObject>& handlers;
   const MadeControls<TWinControl>& made;  // the controls made so far
   const std::vector<FormComponentField<TObject, TTimer>>& fields;
 

@@ -78,8 +78,9 @@ void TForm::CreateWindowFor(const FormDescription& description, int dpi) {
   const FormObject& form = description.form;
   const int design_dpi = form.Integer("PixelsPerInch");
   const auto scale = [&](int length) { return ScaleLength(length, design_dpi, dpi); };
-  form.OneOf("BorderStyle", {"bsNone"});  // a pop-up window: no caption, frame or border
-  form.OneOf("Color", {"clBtnFace"});     // the class's background brush below
+  // A pop-up window, no caption, frame or border; the class's background
+  // brush below; the controls' text in the system's window-text colour.
+  CheckFormLook(form);
 
   const std::wstring class_name = WideFromUtf8(form.class_name);
   WNDCLASSEXW window_class{};
@@ -102,9 +103,6 @@ void TForm::CreateWindowFor(const FormDescription& description, int dpi) {
   if (!handle_) throw EOutOfResources("Error creating window");
   device_context_ = GetDC(handle_);
 
-  // The controls draw their text in the system's window-text colour.
-  form.OneOf("Font.Color", {"clWindowText"});
-  form.OneOf("Font.Charset", {"DEFAULT_CHARSET"});
   // A negative height asks for the characters' height, not the cell's: it
   // stays negative when scaled.
   font_ = CreateFontW(-scale(-form.Integer("Font.Height")), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,

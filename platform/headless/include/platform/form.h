@@ -30,7 +30,7 @@ protected:
   // EResNotFound for a missing resource, field or handler, EReadError for a
   // property the loader does not read.
   void Load(const std::string& resource, const std::vector<ComponentField>& fields,
-            const std::map<std::string, Handler>& handlers);
+            const Handlers& handlers);
 
 private:
   int width_ = 0, height_ = 0;

@@ -40,7 +40,7 @@ protected:
   // under that name. Throws EResNotFound for a missing resource, field or
   // handler, EReadError for a property the loader does not read.
   void Load(const std::string& resource, const std::vector<ComponentField>& fields,
-            const std::map<std::string, Handler>& handlers);
+            const Handlers& handlers);
 
 private:
   bool visible_ = false;

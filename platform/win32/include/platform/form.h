@@ -49,10 +49,10 @@ protected:
   // EResNotFound when the resource, a field or a handler is missing, and
   // EReadError for a property the loader does not read.
   void Load(const std::string& resource, const std::vector<ComponentField>& fields,
-            const std::map<std::string, Handler>& handlers);
+            const Handlers& handlers);
   // The same, from the description's text.
   void LoadFromText(const std::string& text, const std::vector<ComponentField>& fields,
-                    const std::map<std::string, Handler>& handlers);
+                    const Handlers& handlers);
 
 private:
 
