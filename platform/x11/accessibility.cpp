@@ -15,6 +15,7 @@
 #include "platform/up_down.h"
 #include "runtime/exception_report_text.h"
 #include "runtime/form_description.h"
+#include "runtime/form_loader.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Button.H>
@@ -25,8 +26,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
-#include <optional>
 #include <typeinfo>
 #include <unistd.h>
 #include <vector>
@@ -109,17 +110,16 @@ std::string ClassName(const TForm& form) {
 }
 
 // What the form's description says of each control for assistive
-// technology, in the order of its components (as the Fluid form makes its
-// widgets): its name, and for a toggle the timer (by its place among the
-// form's timers) it reads as pressed while.
+// technology, found by its name among the form's parts: its name, and for
+// a toggle the timer it reads as pressed while.
 struct DescribedControl {
-  std::optional<std::string> name;
-  int pressed_while_timer = -1;
+  std::string name;  // empty: the control's own label stands
+  const TTimer* pressed_while = nullptr;
 };
 
 struct DescribedForm {
   std::string language;
-  std::vector<DescribedControl> controls;
+  std::map<const Fl_Widget*, DescribedControl> controls;
 };
 
 DescribedForm Described(const TForm& form) {
@@ -128,18 +128,12 @@ DescribedForm Described(const TForm& form) {
   if (!text) return described;
   const FormDescription description = ParseFormDescription(*text);
   if (description.form.Has("Language")) described.language = description.form.Text("Language");
-  std::vector<std::string> timers;
-  for (const FormObject& object : description.components)
-    if (object.class_name == "TTimer") timers.push_back(object.name);
   for (const FormObject& object : description.components) {
     if (object.class_name == "TTimer") continue;
-    DescribedControl control;
-    if (object.Has("AccessibleName")) control.name = object.Text("AccessibleName");
-    if (object.Has("AccessiblePressedWhile")) {
-      const auto timer = std::find(timers.begin(), timers.end(), object.Text("AccessiblePressedWhile"));
-      if (timer != timers.end()) control.pressed_while_timer = static_cast<int>(timer - timers.begin());
-    }
-    described.controls.push_back(control);
+    DescribedControl control{AccessibleName(object)};
+    if (object.Has("AccessiblePressedWhile"))
+      control.pressed_while = &TimerNamed(form.Parts(), object, "AccessiblePressedWhile");
+    described.controls[&ControlNamed(form.Parts(), object)] = control;
   }
   return described;
 }
@@ -180,9 +174,8 @@ bool StartAccessibility(TForm& form, const std::string& title) {
                                    bus.application);
   for (int i = 0; i < form.children(); ++i) {
     Fl_Widget* widget = form.child(i);
-    const DescribedControl control =
-        i < static_cast<int>(described.controls.size()) ? described.controls[static_cast<std::size_t>(i)]
-                                                        : DescribedControl{};
+    const auto found = described.controls.find(widget);
+    const DescribedControl control = found == described.controls.end() ? DescribedControl{} : found->second;
     if (auto* field = dynamic_cast<TEdit*>(widget)) {
       AccessibleWidget* spin = Record(AccessibleWidget::SpinButton, field, described.language);
       for (int j = 0; j < form.children(); ++j)
@@ -190,18 +183,16 @@ bool StartAccessibility(TForm& form, const std::string& title) {
           spin->spinner = spinner;
       spin->told.text = field->Text();
       spin->told.enabled = field->active_r();
-      bus.controls.push_back(MakeAccessibleObject(spin, ATK_ROLE_SPIN_BUTTON, control.name.value_or(""), bus.frame));
+      bus.controls.push_back(MakeAccessibleObject(spin, ATK_ROLE_SPIN_BUTTON, control.name, bus.frame));
     } else if (dynamic_cast<Fl_Button*>(widget)) {
-      const auto& timers = form.Timers();
-      const bool toggle = control.pressed_while_timer >= 0 &&
-                          control.pressed_while_timer < static_cast<int>(timers.size());
+      const bool toggle = control.pressed_while != nullptr;
       AccessibleWidget* button =
           Record(toggle ? AccessibleWidget::ToggleButton : AccessibleWidget::PushButton, widget, described.language);
-      if (toggle) button->pressed_while = timers[static_cast<std::size_t>(control.pressed_while_timer)];
+      button->pressed_while = control.pressed_while;
       button->told.enabled = widget->active_r();
+      const std::string label = widget->label() ? widget->label() : "";
       bus.controls.push_back(MakeAccessibleObject(button, toggle ? ATK_ROLE_TOGGLE_BUTTON : ATK_ROLE_PUSH_BUTTON,
-                                                  control.name.value_or(widget->label() ? widget->label() : ""),
-                                                  bus.frame));
+                                                  control.name.empty() ? label : control.name, bus.frame));
     }
   }
   // Without a bus to speak to, the program goes on as it would without it.

@@ -1,8 +1,7 @@
+// Timers under FLTK: each tick a timeout of FLTK's loop, rescheduled from
+// when it was due; a timer started by input owes its first tick to that
+// input's time, which every later event waits for.
 #include "platform/timer.h"
-
-#include "platform/form.h"
-
-#include "runtime/custom_application.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
@@ -64,68 +63,49 @@ void RunFirstTicksDueBy(unsigned long server_time) {
     if (static_cast<std::int32_t>(server_time - timer->first_due_) < 0) continue;
     StopAwaiting(timer);
     timer->first_due_ = 0;
-    Fl::remove_timeout(TTimer::FirstElapsed, timer);
-    TTimer::Elapsed(timer);
+    Fl::remove_timeout(TTimer::FirstIntervalPassed, timer);
+    TTimer::IntervalPassed(timer);
   }
 }
 
-TTimer::TTimer() : form_(dynamic_cast<TForm*>(Fl_Group::current())) {
-  if (form_) form_->timers_.push_back(this);
-}
+TTimer::~TTimer() { Disarm(); }
 
-TTimer::~TTimer() {
-  SetEnabled(false);
-  if (form_) form_->timers_.erase(std::remove(form_->timers_.begin(), form_->timers_.end(), this), form_->timers_.end());
-}
-
-void TTimer::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  run_state_.Switched();
-  if (enabled) {
-    started_ = std::chrono::steady_clock::now();
-    Fl::add_timeout(interval_ms_ / 1000.0, FirstElapsed, this);
-    if (const unsigned long started_by = InputTime(Fl::event())) {
-      first_due_ = started_by + static_cast<unsigned long>(interval_ms_);
-      AwaitingFirstTick().push_back(this);
-      Fl::event_dispatch(DispatchAfterDueTicks);
-    }
-  } else {
-    Fl::remove_timeout(FirstElapsed, this);
-    Fl::remove_timeout(Elapsed, this);
-    StopAwaiting(this);
-    first_due_ = 0;
+void TTimer::Arm() {
+  started_ = std::chrono::steady_clock::now();
+  Fl::add_timeout(Interval() / 1000.0, FirstIntervalPassed, this);
+  if (const unsigned long started_by = InputTime(Fl::event())) {
+    first_due_ = started_by + static_cast<unsigned long>(Interval());
+    AwaitingFirstTick().push_back(this);
+    Fl::event_dispatch(DispatchAfterDueTicks);
   }
 }
 
-void TTimer::SetInterval(int interval_ms) {
-  interval_ms_ = interval_ms;
-  if (enabled_) {  // started again at the new interval
-    SetEnabled(false);
-    SetEnabled(true);
-  }
+void TTimer::Disarm() {
+  Fl::remove_timeout(FirstIntervalPassed, this);
+  Fl::remove_timeout(IntervalPassed, this);
+  StopAwaiting(this);
+  first_due_ = 0;
 }
 
 // FLTK 1.3 shortens a new timeout by how late the last timeout it ran
 // was: after a late tick, a start would have its first tick early. It
 // waits out the rest of its interval here.
-void TTimer::FirstElapsed(void* data) {
+void TTimer::FirstIntervalPassed(void* data) {
   auto* timer = static_cast<TTimer*>(data);
   const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - timer->started_;
-  if (const double early = timer->interval_ms_ / 1000.0 - waited.count(); early > 0.0001) {
-    Fl::repeat_timeout(early, FirstElapsed, timer);
+  if (const double early = timer->Interval() / 1000.0 - waited.count(); early > 0.0001) {
+    Fl::repeat_timeout(early, FirstIntervalPassed, timer);
     return;
   }
-  Elapsed(timer);
+  IntervalPassed(timer);
 }
 
-void TTimer::Elapsed(void* data) {
+void TTimer::IntervalPassed(void* data) {
   auto* timer = static_cast<TTimer*>(data);
   StopAwaiting(timer);
   timer->first_due_ = 0;
   // Rescheduled before the handler runs, so a handler that disables the
   // timer cancels this very repeat.
-  Fl::repeat_timeout(timer->interval_ms_ / 1000.0, Elapsed, timer);
-  if (timer->OnTimer) Dispatch([timer] { timer->OnTimer(timer); });
-  if (timer->enabled_) timer->run_state_.TickedThrough();
+  Fl::repeat_timeout(timer->Interval() / 1000.0, IntervalPassed, timer);
+  timer->Elapsed();
 }

@@ -6,6 +6,7 @@
 #include "Unit1.h"
 
 #include "runtime/form_description.h"
+#include "runtime/form_loader.h"
 
 #include <FL/Fl_Button.H>
 #include <gtest/gtest.h>
@@ -98,11 +99,12 @@ TEST_F(LinuxFormMatchesTheDescription, ControlsAtTheirPixelsInTabOrder) {
     // What assistive technology calls the control: the description's, on
     // Linux as elsewhere; Fluid's form has no such property.
     d.AcceptIfPresent("AccessibleName");
-    // A toggle's timer: one of the form's, which the Fluid form makes too.
+    // Every control found by its name among the form's parts, as the
+    // accessibility layer finds it; a toggle's timer likewise.
+    EXPECT_EQ(&ControlNamed(form.Parts(), d), control);
     if (d.Has("AccessiblePressedWhile")) {
       EXPECT_EQ(d.Text("AccessiblePressedWhile"), "Timer1");
-      ASSERT_EQ(form.Timers().size(), 1u);
-      EXPECT_EQ(form.Timers().front(), &form.Timer1);
+      EXPECT_EQ(&TimerNamed(form.Parts(), d, "AccessiblePressedWhile"), &form.Timer1);
     }
     d.CheckEveryPropertyRead();
   }

@@ -5,6 +5,7 @@
 
 #include "platform/object.h"
 #include "platform/window_canvas.h"
+#include "runtime/form_loader.h"
 
 #include <FL/Fl_Window.H>
 
@@ -13,7 +14,7 @@
 
 class TTimer;
 
-class TForm : public Fl_Window {
+class TForm : public Fl_Window, protected DescribedFormParts<TObject, TTimer> {
 public:
   TForm(int x, int y, int w, int h, const char* caption = nullptr);
   TForm(int w, int h, const char* caption = nullptr);
@@ -37,13 +38,17 @@ public:
 
   TWindowCanvas Canvas{this};
 
-  // The form's timers, in the order they were made: a timer made while the
-  // form is being built (a field of the form class) is the form's.
-  const std::vector<const TTimer*>& Timers() const { return timers_; }
+  // The form class's fields by the names its description gives them, as
+  // every layer finds a form's parts: what reads the description (the
+  // accessibility layer) finds a control or a timer by its name.
+  const std::vector<ComponentField>& Parts() const { return parts_; }
+
+protected:
+  // Called by the Fluid form once its widgets are made.
+  void NameParts(std::vector<ComponentField> parts) { parts_ = std::move(parts); }
 
 private:
-  friend class TTimer;
-  std::vector<const TTimer*> timers_;
+  std::vector<ComponentField> parts_;
 
   // The desktop's close request closes the form; Escape, which FLTK routes
   // to the same callback, does not.
