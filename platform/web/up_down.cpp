@@ -4,6 +4,5 @@
 #include "runtime/spinner_step.h"
 
 void TUpDown::Step(int delta) {
-  position_ = NextSpinnerPosition(field_ ? field_->Text() : std::string(), position_, delta, minimum_, maximum_);
-  if (field_) field_->SetText(std::to_string(position_));
+  position_ = StepSpinner(field_, position_, delta, minimum_, maximum_);
 }

@@ -75,9 +75,8 @@ void TUpDown::TakeTheKeyboard(bool take) {
 TUpDown::Procedure TUpDown::UpDownProcedure() const { return reinterpret_cast<Procedure>(up_down_procedure_); }
 
 void TUpDown::Step(int delta) {
-  position_ = NextSpinnerPosition(field_ ? field_->Text() : std::string(), position_, delta, minimum_, maximum_);
+  position_ = StepSpinner(field_, position_, delta, minimum_, maximum_);
   SendMessageW(Handle(), UDM_SETPOS32, 0, static_cast<LPARAM>(position_));
-  if (field_) field_->SetText(std::to_string(position_));
 }
 
 std::intptr_t TUpDown::Notify(const void* header) {

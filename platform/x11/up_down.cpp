@@ -26,10 +26,7 @@ void TUpDown::Associate(TEdit* field) {
 }
 
 void TUpDown::Step(int delta) {
-  const int to = NextSpinnerPosition(field_ ? field_->Text() : std::string(), Position(), delta,
-                                     static_cast<int>(minimum()), static_cast<int>(maximum()));
-  value(static_cast<double>(to));
-  if (field_) field_->SetText(std::to_string(to));
+  value(StepSpinner(field_, Position(), delta, static_cast<int>(minimum()), static_cast<int>(maximum())));
 }
 
 int TUpDown::HalfUnderPointer() const {
