@@ -1,7 +1,9 @@
-// The page's timers, frame by frame: the ticks that come due in the time a
-// frame hands them, the rest carried over, no catching up after a long
-// pause, and the page told whether to keep calling for frames.
+// The page's timers, frame by frame: the rule every layer's timer keeps,
+// the ticks that come due in the time a frame hands them, the rest carried
+// over, no catching up after a long pause, and the page told whether to
+// keep calling for frames.
 #include "platform/timer.h"
+#include "timer_behaviour.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,16 @@ std::vector<bool> TickingTold;  // what the timers told the page, in order
 namespace dom {
 void Ticking(bool ticking) { TickingTold.push_back(ticking); }
 }  // namespace dom
+
+// Frames of one interval each, as the page's frames hand the time on;
+// named outside any anonymous namespace: the tests are listed by it.
+struct PageFrames {
+  static void RunFor(TTimer& timer, int intervals) {
+    for (int i = 0; i < intervals; ++i) AdvanceTimers(timer.Interval());
+  }
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Timer, TimerRule, PageFrames);
 
 namespace {
 

@@ -1,21 +1,21 @@
-// The timer's heartbeat as Windows delivers it, waited for as the message
-// loop waits for it and timed by the steady clock: it repeats every
-// interval, and its first tick comes one interval after the input that
-// switched it on.
+// The timer as Windows delivers it, waited for as the message loop waits for
+// it and timed by the steady clock: the rule every layer's timer keeps, its
+// rate, and its first tick one interval after the input that switched it
+// on (the message being handled when it starts).
 #include "platform/timer.h"
-#include "heartbeat.h"
+#include "timer_behaviour.h"
 #include "wait_list.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+
 namespace {
 
-constexpr int Interval = 5;
-
-// Waits, up to a second, for the first wait source to be signalled and runs
-// it, as the message loop does.
-void RunNextSignalled() {
+// Waits, up to timeout_ms, for the first wait source to be signalled and
+// runs it, as the message loop does; false when none was.
+bool RunSignalled(DWORD timeout_ms) {
   std::vector<HANDLE> handles;
   std::vector<WaitSource*> sources;
   for (WaitSource* source : WaitSources())
@@ -23,10 +23,14 @@ void RunNextSignalled() {
       handles.push_back(handle);
       sources.push_back(source);
     }
-  ASSERT_FALSE(handles.empty());
-  const DWORD woken = WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE, 1000);
-  ASSERT_LT(woken, WAIT_OBJECT_0 + handles.size());
+  if (handles.empty()) {
+    Sleep(timeout_ms);
+    return false;
+  }
+  const DWORD woken = WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE, timeout_ms);
+  if (woken >= WAIT_OBJECT_0 + handles.size()) return false;
   sources[woken - WAIT_OBJECT_0]->Signalled();
+  return true;
 }
 
 // What a click is to the timer: the message being handled, just taken from
@@ -37,13 +41,19 @@ void TakeInputMessage() {
   PeekMessageW(&message, nullptr, WM_USER, WM_USER, PM_REMOVE);
 }
 
-TEST(Timer, RepeatsEveryInterval) { ExpectTicksEvery(TicksOfATimer<TTimer>(Interval, RunNextSignalled), Interval); }
-
-TEST(Timer, FirstTickComesOneIntervalAfterTheInputThatStartsIt) {
-  const double quickest = QuickestFirstTickMs<TTimer>(Interval, [](int) { TakeInputMessage(); }, RunNextSignalled);
-  EXPECT_LE(quickest, Interval + 0.8);
-  // The message's time is kept in whole milliseconds.
-  EXPECT_GE(quickest, Interval - 1.5);
-}
-
 }  // namespace
+
+// Named outside any anonymous namespace: CTest lists the tests by it.
+struct MessageLoop {
+  static void RunFor(TTimer& timer, int intervals) {
+    const auto until = TickClock::now() + std::chrono::milliseconds(intervals * timer.Interval());
+    for (auto now = TickClock::now(); now < until; now = TickClock::now())
+      RunSignalled(static_cast<DWORD>(std::max(1.0, Milliseconds(until - now))));
+  }
+  static void RunNextTick() { ASSERT_TRUE(RunSignalled(1000)) << "no tick within a second"; }
+  static void BeforeStart(int) { TakeInputMessage(); }
+  static constexpr double EarliestFirstTickMs = 1.5;  // the message's time is kept in whole milliseconds
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Timer, TimerRule, MessageLoop);
+INSTANTIATE_TYPED_TEST_SUITE_P(Timer, TimerRate, MessageLoop);

@@ -1,21 +1,16 @@
-// The timer's heartbeat as FLTK delivers it, timed by the steady clock: it
-// repeats every interval, and its first tick comes one interval after it is
-// switched on, never sooner.
+// The timer on FLTK's loop, timed by the steady clock: the rule every
+// layer's timer keeps, its rate, and its first tick one interval after it is
+// switched on, never sooner, also after a late tick.
 #include "platform/timer.h"
-#include "heartbeat.h"
+#include "timer_behaviour.h"
 
 #include <gtest/gtest.h>
 #include <FL/Fl.H>
 
+#include <chrono>
 #include <thread>
 
 namespace {
-
-constexpr int Interval = 5;
-
-void RunNextTick() { Fl::wait(0.02); }
-
-TEST(Timer, RepeatsEveryInterval) { ExpectTicksEvery(TicksOfATimer<TTimer>(Interval, RunNextTick), Interval); }
 
 // A timeout that FLTK runs 4 ms late, as a busy machine makes it.
 void RunATimeoutLate() {
@@ -25,12 +20,21 @@ void RunATimeoutLate() {
   while (!ran) Fl::wait(0.02);
 }
 
-TEST(Timer, FirstTickComesOneIntervalAfterTheStart) {
-  // Also after a late tick: FLTK would take that lateness off the next.
-  const double quickest = QuickestFirstTickMs<TTimer>(
-      Interval, [](int i) { if (i % 2) RunATimeoutLate(); }, RunNextTick);
-  EXPECT_LE(quickest, Interval + 0.8);
-  EXPECT_GE(quickest, Interval - 0.5);
-}
-
 }  // namespace
+
+// Named outside any anonymous namespace: CTest lists the tests by it.
+struct FltkLoop {
+  static void RunFor(TTimer& timer, int intervals) {
+    const auto until = TickClock::now() + std::chrono::milliseconds(intervals * timer.Interval());
+    while (TickClock::now() < until) Fl::wait(Milliseconds(until - TickClock::now()) / 1000.0);
+  }
+  static void RunNextTick() { Fl::wait(0.02); }
+  // FLTK would take a late tick's lateness off the next start's first tick.
+  static void BeforeStart(int i) {
+    if (i % 2) RunATimeoutLate();
+  }
+  static constexpr double EarliestFirstTickMs = 0.5;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Timer, TimerRule, FltkLoop);
+INSTANTIATE_TYPED_TEST_SUITE_P(Timer, TimerRate, FltkLoop);
