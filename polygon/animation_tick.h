@@ -2,17 +2,10 @@
 // current one, move every vertex one step.
 #pragma once
 
+#include "polygon/vertex_count.h"
 #include "runtime/drawing_surface.h"
 
 #include <cstdint>
-
-// Where the tick learns the vertex count; it asks anew in every phase.
-// ReadVertexCount throws when the count cannot be had.
-class VertexCountSource {
-public:
-  virtual ~VertexCountSource() = default;
-  virtual int ReadVertexCount() = 0;
-};
 
 // Retraces the outline at the previous positions in the background colour.
 void ErasePolygon(DrawingSurface& surface, VertexCountSource& count);
