@@ -1,3 +1,4 @@
+// The tick, drawn on a recording surface: what it erases and draws.
 #include "polygon/animation_tick.h"
 
 #include "polygon/vertex_count.h"
@@ -46,53 +47,54 @@ TEST_F(AnimationTick, TwoVerticesDrawTheSameSegmentBothWays) {
   EXPECT_EQ(count.reads, 3);
 }
 
-TEST_F(AnimationTick, ErasesThenDrawsEveryEdgeInOrderForThreeVertices) {
-  PlaceInside(MaxVertices);
-  const auto untouched = VertexX[3];
-  TextCount count("3");
-  RunAnimationTick(surface, count, Width, Height);
-  // Vertices 0..2 stand at (100, 50), (130, 70), (160, 90) with steps
-  // (1, -3), (2, -4), (3, -5); they stood one step back before.
-  EXPECT_EQ(surface.calls, (std::vector<SurfaceCall>{
-      PenCall(TColor::clBtnFace),
-      MoveCall(99, 53), LineCall(128, 74),
-      MoveCall(128, 74), LineCall(157, 95),
-      MoveCall(157, 95), LineCall(99, 53),
-      PenCall(TColor::clBlack),
-      MoveCall(100, 50), LineCall(130, 70),
-      MoveCall(130, 70), LineCall(160, 90),
-      MoveCall(160, 90), LineCall(100, 50)}));
-  EXPECT_EQ(VertexX[3], untouched);
+// The calls that trace a closed outline through the points: the pen, then
+// each edge on its own, from a vertex to the next and the last back to the
+// first.
+std::vector<SurfaceCall> Outline(TColor pen, const std::vector<Point>& points) {
+  std::vector<SurfaceCall> calls{PenCall(pen)};
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const Point& from = points[i];
+    const Point& to = points[(i + 1) % points.size()];
+    calls.push_back(MoveCall(from.x, from.y));
+    calls.push_back(LineCall(to.x, to.y));
+  }
+  return calls;
 }
 
-TEST_F(AnimationTick, ErasesThenDrawsEveryEdgeInOrderForTenVertices) {
+struct OutlineCase {
+  const char* count;
+  std::vector<Point> before;  // where the vertices stood one step back: erased
+  std::vector<Point> now;     // where they stand: drawn
+  friend void PrintTo(const OutlineCase& c, std::ostream* out) { *out << c.count << " vertices"; }
+};
+
+class AnimationTickOutlines : public AnimationTick, public testing::WithParamInterface<OutlineCase> {};
+
+// Vertices 0..9 stand at (100, 50), (130, 70), ... (370, 230) with steps
+// (1, -3), (2, -4), ...; only the first `count` of them are traced, and
+// the others keep their places.
+TEST_P(AnimationTickOutlines, ErasesThenDrawsEveryEdgeInOrder) {
+  const OutlineCase& c = GetParam();
   PlaceInside(MaxVertices);
-  TextCount count("10");
+  const auto untouched = VertexX;
+  TextCount count(c.count);
   RunAnimationTick(surface, count, Width, Height);
-  EXPECT_EQ(surface.calls, (std::vector<SurfaceCall>{
-      PenCall(TColor::clBtnFace),
-      MoveCall(99, 53), LineCall(128, 74),
-      MoveCall(128, 74), LineCall(157, 95),
-      MoveCall(157, 95), LineCall(186, 111),
-      MoveCall(186, 111), LineCall(215, 132),
-      MoveCall(215, 132), LineCall(249, 153),
-      MoveCall(249, 153), LineCall(278, 174),
-      MoveCall(278, 174), LineCall(307, 195),
-      MoveCall(307, 195), LineCall(336, 211),
-      MoveCall(336, 211), LineCall(365, 232),
-      MoveCall(365, 232), LineCall(99, 53),
-      PenCall(TColor::clBlack),
-      MoveCall(100, 50), LineCall(130, 70),
-      MoveCall(130, 70), LineCall(160, 90),
-      MoveCall(160, 90), LineCall(190, 110),
-      MoveCall(190, 110), LineCall(220, 130),
-      MoveCall(220, 130), LineCall(250, 150),
-      MoveCall(250, 150), LineCall(280, 170),
-      MoveCall(280, 170), LineCall(310, 190),
-      MoveCall(310, 190), LineCall(340, 210),
-      MoveCall(340, 210), LineCall(370, 230),
-      MoveCall(370, 230), LineCall(100, 50)}));
+  std::vector<SurfaceCall> expected = Outline(TColor::clBtnFace, c.before);
+  const std::vector<SurfaceCall> drawn = Outline(TColor::clBlack, c.now);
+  expected.insert(expected.end(), drawn.begin(), drawn.end());
+  EXPECT_EQ(surface.calls, expected);
+  for (std::size_t k = c.now.size(); k < MaxVertices; ++k) EXPECT_EQ(VertexX[k], untouched[k]) << k;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnimationTickOutlines,
+    testing::Values(
+        OutlineCase{"3", {{99, 53}, {128, 74}, {157, 95}}, {{100, 50}, {130, 70}, {160, 90}}},
+        OutlineCase{"10",
+                    {{99, 53}, {128, 74}, {157, 95}, {186, 111}, {215, 132},
+                     {249, 153}, {278, 174}, {307, 195}, {336, 211}, {365, 232}},
+                    {{100, 50}, {130, 70}, {160, 90}, {190, 110}, {220, 130},
+                     {250, 150}, {280, 170}, {310, 190}, {340, 210}, {370, 230}}}));
 
 TEST_F(AnimationTick, NextEraseRetracesExactlyWhatThisTickDrew) {
   PlaceInside(5);
