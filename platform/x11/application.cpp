@@ -1,3 +1,5 @@
+// The Linux application object: FLTK's loop on the X display, the error
+// box, the accessibility bus, and the program's end.
 #include "platform/application.h"
 
 #include "accessibility.h"

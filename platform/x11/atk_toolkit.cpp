@@ -1,3 +1,5 @@
+// This program as ATK's toolkit: the root object and the key and event
+// listeners the AT-SPI bridge asks a toolkit for.
 #include "atk_toolkit.h"
 
 #include <FL/Fl.H>

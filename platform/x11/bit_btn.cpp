@@ -1,3 +1,5 @@
+// The close button: an FLTK button showing a glyph cut from the strip, its
+// own glyph when disabled.
 #include "platform/bit_btn.h"
 
 #include "xpm_glyph.h"

@@ -1,3 +1,4 @@
+// The count field: an FLTK input whose Up and Down step its spinner.
 #include "platform/edit.h"
 
 #include <FL/Fl.H>

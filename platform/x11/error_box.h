@@ -1,3 +1,4 @@
+// The program's error box on X11.
 #pragma once
 
 #include <string>

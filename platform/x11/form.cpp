@@ -1,3 +1,5 @@
+// The form base on FLTK: a borderless window, closed by the desktop's
+// request but not by Escape.
 #include "platform/form.h"
 
 #include <FL/Fl.H>

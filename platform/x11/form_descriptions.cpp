@@ -1,3 +1,5 @@
+// The form descriptions built into the program, by form class, for what
+// reads them (the accessibility layer).
 #include "form_descriptions.h"
 
 #include <map>

@@ -1,3 +1,5 @@
+// A Fluid form scaled from its design resolution to the desktop's
+// (Xft.dpi).
 #include "form_scaling.h"
 
 #include "platform/bit_btn.h"

@@ -1,3 +1,5 @@
+// GLib's main context turned by FLTK's loop: its descriptors watched by
+// FLTK, its timeouts FLTK's, for the AT-SPI bridge.
 #include "glib_main_context.h"
 
 #include <FL/Fl.H>

@@ -1,3 +1,5 @@
+// What the window manager is told of the main window: a normal window in
+// the task bar, its icon, its class and its process.
 #include "main_window.h"
 
 #include <FL/Fl.H>

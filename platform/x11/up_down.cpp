@@ -1,3 +1,5 @@
+// The spinner on FLTK: two arrows that step the count, repeat while held,
+// and take the keyboard while the field is greyed.
 #include "platform/up_down.h"
 
 #include "platform/edit.h"

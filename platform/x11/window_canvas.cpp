@@ -1,3 +1,5 @@
+// The window's drawing surface on X11: lines drawn on the window outside
+// draw(), CapNotLast leaving out the end pixel.
 #include "platform/window_canvas.h"
 
 #include <FL/Fl.H>

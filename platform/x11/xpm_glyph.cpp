@@ -1,3 +1,4 @@
+// One glyph cut from an XPM strip, its bottom-left colour transparent.
 #include "xpm_glyph.h"
 
 #include <cstdio>

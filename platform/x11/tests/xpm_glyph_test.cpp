@@ -1,3 +1,4 @@
+// Cutting glyphs from an XPM strip.
 #include "xpm_glyph.h"
 
 #include <gtest/gtest.h>
