@@ -1,3 +1,5 @@
+// The Windows application object: the message loop, which waits on the
+// timers' handles beside the messages, the error box and the program's end.
 #include "platform/application.h"
 
 #include "wait_list.h"

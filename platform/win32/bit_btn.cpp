@@ -1,3 +1,5 @@
+// The close button: a BUTTON with an image list cut from the glyph strip,
+// its own glyph when disabled.
 #include "platform/bit_btn.h"
 
 #include "wide_text.h"

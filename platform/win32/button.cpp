@@ -1,3 +1,5 @@
+// The start/stop button: a BUTTON whose hot look follows the pointer
+// without the common controls' 1 ms polling.
 #include "platform/button.h"
 
 #include "wide_text.h"

@@ -1,3 +1,5 @@
+// The count field: an EDIT whose text is kept until a message could
+// change it, whose Up and Down step the spinner.
 #include "platform/edit.h"
 
 #include "wide_text.h"

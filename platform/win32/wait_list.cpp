@@ -1,3 +1,4 @@
+// What the message loop waits for beside messages: every timer's handle.
 #include "wait_list.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// UTF-8 to the UTF-16 that Windows' wide functions take.
 #include "wide_text.h"
 
 #include <windows.h>

@@ -1,3 +1,5 @@
+// The base of the Windows controls: a child window, its handle, its
+// enabled state.
 #include "platform/win_control.h"
 
 #include "wide_text.h"

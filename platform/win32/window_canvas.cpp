@@ -1,3 +1,5 @@
+// The window's drawing surface: GDI pens on the window's own device
+// context; LineTo leaves out the end pixel itself.
 #include "platform/window_canvas.h"
 
 #include "platform/form.h"

@@ -1,3 +1,5 @@
+// A property of the running install, read for the installer's custom
+// actions.
 #include "msi_property.h"
 
 #include <msiquery.h>
