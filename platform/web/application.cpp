@@ -1,3 +1,5 @@
+// The page's application object: the program's loop is the page's own, its
+// box the page's dialog, its end the page's "has ended" line.
 #include "dom.h"
 #include "platform/application.h"
 #include "platform/timer.h"

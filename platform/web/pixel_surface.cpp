@@ -1,3 +1,5 @@
+// The figure's own pixel buffer, drawn line by line (lines leave out their
+// end pixel, as GDI's do) and copied to the page's canvas.
 #include "pixel_surface.h"
 
 #include <algorithm>
