@@ -1,3 +1,4 @@
+// The application's title from the executable's path.
 #include "runtime/application_title.h"
 
 #include <cctype>

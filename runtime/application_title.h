@@ -1,3 +1,4 @@
+// The application's title, as the program takes it from its executable.
 #pragma once
 
 #include <string>

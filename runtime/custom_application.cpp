@@ -1,3 +1,5 @@
+// What every application object shares: the title, the exception report,
+// the report of a failed start-up.
 #include "runtime/custom_application.h"
 
 #include "runtime/application_title.h"

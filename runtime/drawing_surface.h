@@ -1,3 +1,4 @@
+// The drawing surface the tick draws on: a pen colour, move to, line to.
 #pragma once
 
 // What the animation needs of a window's drawing surface: a pen with a

@@ -1,3 +1,4 @@
+// The text the exception report shows: the message with its full stop.
 #include "runtime/exception_report_text.h"
 
 #include "runtime/exceptions.h"

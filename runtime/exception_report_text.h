@@ -1,3 +1,4 @@
+// The text the exception report shows for an error.
 #pragma once
 
 #include <exception>

@@ -1,3 +1,5 @@
+// Reading a form description: objects, their properties, and the check
+// that each property was read.
 #include "runtime/form_description.h"
 
 #include "runtime/exceptions.h"

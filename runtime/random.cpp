@@ -1,3 +1,4 @@
+// The program's random numbers: one generator and what seeds it.
 #include "runtime/random.h"
 
 #include <chrono>

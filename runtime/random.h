@@ -1,3 +1,4 @@
+// The program's random numbers.
 #pragma once
 
 #include <array>

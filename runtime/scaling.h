@@ -1,3 +1,4 @@
+// Lengths scaled from a design resolution to the screen's.
 #pragma once
 
 // A length designed at design_dpi, at dpi: design * dpi / design_dpi,

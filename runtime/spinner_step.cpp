@@ -1,3 +1,4 @@
+// Where a spinner goes when it is stepped.
 #include "runtime/spinner_step.h"
 
 #include "runtime/exceptions.h"

@@ -1,7 +1,8 @@
+// The spinner's step rule, for every layer's TUpDown.
 #pragma once
 
-#include <string_view>
 #include <string>
+#include <string_view>
 
 // Where a spinner attached to a text field goes when the user steps it by
 // delta: from the number in the field's text (read as the count is read),

@@ -1,3 +1,5 @@
+// Text to integer, as the count is read: decimal or hexadecimal, or
+// EConvertError with its message.
 #include "runtime/str_to_int.h"
 
 #include "runtime/exceptions.h"

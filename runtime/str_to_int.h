@@ -1,3 +1,4 @@
+// Text to integer, as the count is read.
 #pragma once
 
 #include <cstdint>
