@@ -1,3 +1,5 @@
+// One tick of the animation: the old figure erased, the model moved, the
+// new figure drawn.
 #include "polygon/animation_tick.h"
 
 #include "polygon/polygon_model.h"

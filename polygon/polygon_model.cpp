@@ -1,3 +1,4 @@
+// The bouncing polygon's vertices and their moves.
 #include "polygon/polygon_model.h"
 
 #include "runtime/random.h"

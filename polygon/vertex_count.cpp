@@ -1,3 +1,4 @@
+// The count's text read as a vertex count, or refused with its message.
 #include "polygon/vertex_count.h"
 
 #include "polygon/polygon_model.h"
