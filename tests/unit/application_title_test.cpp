@@ -1,3 +1,4 @@
+// The title taken from the executable's path.
 #include "runtime/application_title.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The exception report's text for each kind of error.
 #include "runtime/exception_report_text.h"
 
 #include "runtime/exceptions.h"

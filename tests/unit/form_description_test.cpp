@@ -1,3 +1,4 @@
+// Reading form descriptions, and the faults a reader refuses.
 #include "runtime/form_description.h"
 
 #include "runtime/exceptions.h"

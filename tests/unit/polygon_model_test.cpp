@@ -1,3 +1,4 @@
+// The polygon's moves: inside the window, off its edges, every count.
 #include "polygon_fixture.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The program's random numbers.
 #include "runtime/random.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Lengths scaled between resolutions.
 #include "runtime/scaling.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The spinner's step from its field's text.
 #include "runtime/spinner_step.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Text to integer, a table of texts and what each gives.
 #include "runtime/str_to_int.h"
 
 #include "runtime/exceptions.h"

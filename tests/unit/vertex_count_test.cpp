@@ -1,3 +1,4 @@
+// The count's text read as a vertex count, or refused.
 #include "polygon/vertex_count.h"
 
 #include "runtime/exceptions.h"

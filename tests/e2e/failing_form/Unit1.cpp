@@ -1,3 +1,4 @@
+// A form that fails in its OnCreate, for the start-up failure's tests.
 #include "Unit1.h"
 
 #include "runtime/exceptions.h"
