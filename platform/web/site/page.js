@@ -1,4 +1,5 @@
-// The page's side of Project1: the calls the program makes of its page. The
+// The page's side of Project1: the program's files, fetched early where they
+// come by network, and the calls the program makes of its page. The
 // form's elements come with the page (the program wrote them at build time);
 // the program (its script and module, compiled from C++) takes them over and
 // calls Project1Page's methods; the page calls the program's entry points
