@@ -11,10 +11,10 @@ itself reading it under openbox (as tests/e2e/test_screen_reader.py runs
 it), Orca's own CPU time counted apart.
 
 With a Windows build folder as well, it then measures Project1.exe against
-platform/win32/bench/raw_win32_polygon.exe the same way, both under Wine on a fresh prefix,
-the wine server's CPU time counted with each program's: Project1 twice a
-round, with the pointer resting on "Старт" and moved off the window, in
-WINDOWS_ROUNDS rounds (7), every Wine process held to the cores of
+platform/win32/bench/raw_win32_polygon.exe the same way, both under Wine in the
+bench's own prefix, the wine server's CPU time counted with each program's:
+Project1 twice a round, with the pointer resting on "Старт" and moved off the
+window, in WINDOWS_ROUNDS rounds (7), every Wine process held to the cores of
 WINDOWS_CORES (taskset's list, "0,1"), the middle half of the rounds' own
 ratios printed beside the ratio of the medians. BUILD-DIR "-" measures only the Windows build.
 
