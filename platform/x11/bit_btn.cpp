@@ -5,7 +5,7 @@
 #include "xpm_glyph.h"
 #include "runtime/scaling.h"
 
-TBitBtn::TBitBtn(int x, int y, int w, int h, const char* label) : Fl_Button(x, y, w, h, label) {}
+TBitBtn::TBitBtn(int x, int y, int w, int h, const char* label) : TButton(x, y, w, h, label) {}
 
 TBitBtn::~TBitBtn() = default;
 

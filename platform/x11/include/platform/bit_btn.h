@@ -3,14 +3,15 @@
 // colour of the strip's bottom-left pixel is transparent.
 #pragma once
 
-#include <FL/Fl_Button.H>
+#include "platform/button.h"
+
 #include <FL/Fl_Pixmap.H>
 
 #include <memory>
 
 class XpmGlyph;
 
-class TBitBtn : public Fl_Button {
+class TBitBtn : public TButton {
 public:
   TBitBtn(int x, int y, int w, int h, const char* label = nullptr);
   ~TBitBtn() override;

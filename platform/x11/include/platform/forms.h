@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/bit_btn.h"
+#include "platform/button.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/object.h"
@@ -12,8 +13,4 @@
 #include "platform/window_canvas.h"
 #include "runtime/platform_surface.h"
 
-#include <FL/Fl_Button.H>
-
-// Fluid makes the start/stop button a plain Fl_Button: this layer needs no
-// TButton of its own.
-static_assert(PlatformSurface<TApplication, TForm, TObject, TEdit, TUpDown, Fl_Button, TBitBtn, TTimer>);
+static_assert(PlatformSurface<TApplication, TForm, TObject, TEdit, TUpDown, TButton, TBitBtn, TTimer>);
