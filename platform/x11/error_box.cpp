@@ -1,6 +1,7 @@
 // The error box sizes itself to its text, as a system message box does: the
 // text wraps at blanks up to a maximum width, and what still does not fit
-// (a very long word) is clipped.
+// (a very long word) is clipped. Ctrl+C copies its title and message, in
+// the form Windows' message boxes copy theirs.
 #include "error_box.h"
 
 #include "accessibility.h"
@@ -55,6 +56,30 @@ private:
 
 void Dismiss(Fl_Widget* button, void*) { button->window()->hide(); }
 
+// The box's window: Ctrl+C puts its title, message and button on the
+// clipboard, each between lines of dashes.
+class BoxWindow : public Fl_Window {
+public:
+  BoxWindow(int w, int h, const std::string& title, const std::string& text)
+      : Fl_Window(w, h, title.c_str()), copied_(Copied(title, text)) {}
+
+  int handle(int event) override {
+    const bool copy = (event == FL_KEYBOARD || event == FL_SHORTCUT) && (Fl::event_state() & FL_CTRL) &&
+                      !(Fl::event_state() & (FL_ALT | FL_META | FL_SHIFT)) && Fl::event_key() == 'c';
+    if (!copy) return Fl_Window::handle(event);
+    Fl::copy(copied_.c_str(), static_cast<int>(copied_.size()), 1);
+    return 1;
+  }
+
+private:
+  static std::string Copied(const std::string& title, const std::string& text) {
+    const std::string rule = "---------------------------\n";
+    return rule + title + "\n" + rule + text + "\n" + rule + "OK\n" + rule;
+  }
+
+  std::string copied_;
+};
+
 }  // namespace
 
 void ShowErrorBox(const std::string& title, const std::string& text, const Fl_Window* owner) {
@@ -67,7 +92,7 @@ void ShowErrorBox(const std::string& title, const std::string& text, const Fl_Wi
   const int width = std::max(Margin + IconSize + Margin + text_width + Margin, ButtonWidth + 2 * Margin);
   const int height = Margin + text_height + Margin + ButtonHeight + Margin;
 
-  Fl_Window box(width, height, title.c_str());
+  BoxWindow box(width, height, title, text);
   new ErrorIcon(Margin, Margin);
   auto* message = new MessageText(2 * Margin + IconSize, Margin, text_width, text_height, text);
   auto* ok = new Fl_Button((width - ButtonWidth) / 2, height - Margin - ButtonHeight, ButtonWidth,
