@@ -5,12 +5,13 @@ running or still, the count, the box and its message, the program gone."""
 
 import json
 import os
+import subprocess
 import time
 import unittest
 
 from build_under_test import WINE
-from clipboard import own_clipboard
 from commands import run
+from error_box import boxes_of
 from form_layout import BITBTN1, BUTTON1, EDIT1, UPDOWN1, WINDOW_ORIGIN, geometry
 from program import Program
 from waiting import wait_until
@@ -24,6 +25,25 @@ SPOTS = {"Button1": (BUTTON1, None, None), "BitBtn1": (BITBTN1, None, None), "Ed
 
 with open(TABLE, encoding="utf-8") as file:
     ACTIONS = json.load(file)
+
+manager = None
+
+
+def setUpModule():
+    # Wine gives its message box the keyboard only once a window manager
+    # has activated it, as Windows itself does; X11's box takes the keys
+    # under the pointer with no manager.
+    global manager
+    if WINE:
+        manager = subprocess.Popen(["openbox"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        time.sleep(1)
+
+
+def tearDownModule():
+    if manager:
+        manager.terminate()
+        manager.wait()
 
 
 class UserActions(unittest.TestCase):
@@ -47,6 +67,8 @@ class UserActions(unittest.TestCase):
                     return
                 if key in ("Space", "Return", "Escape"):
                     time.sleep(0.4)
+                    if self.program.process.poll() is not None:
+                        return
                     self.keys_target()
                 else:
                     time.sleep(0.03)
@@ -65,35 +87,27 @@ class UserActions(unittest.TestCase):
         time.sleep(0.1)
 
     def box_message(self):
-        """The message of the one box that is up, as its Ctrl+C copies it;
-        None when no box is up."""
-        boxes = wait_until(self.program.error_boxes, timeout=1.5)
-        if not boxes:
+        """The message of the one box that is up, titled with the program's
+        title and with one OK button; None when no box is up."""
+        if not wait_until(self.program.error_boxes, timeout=1.5):
             return None
+        boxes = boxes_of(self.program)
         self.assertEqual(len(boxes), 1, "more than one box")
-        self.assertIn('"Project1"', run("xprop", "-id", boxes[0], "WM_NAME"))
-        sentinel = "\x01not copied yet"
-        own_clipboard(sentinel.encode())
-        self.keys_target()
-        run("xdotool", "key", "ctrl+c")
-        read = lambda: run("xclip", "-selection", "clipboard", "-o", check=False)
-        wait_until(lambda: read() != sentinel, timeout=5)
-        # Between lines of dashes: the title, the message, the button.
-        parts = [p.strip() for p in read().replace("\r", "").split("---------------------------") if p.strip()]
-        self.assertEqual(parts[0], "Project1")
-        self.assertEqual(parts[-1], "OK")
-        return "\n".join(parts[1:-1])
+        self.assertEqual((boxes[0].title, boxes[0].buttons), ("Project1", ["OK"]))
+        return boxes[0].message
 
     def test_every_row(self):
         for row in ACTIONS["rows"]:
             with self.subTest(row["does"]):
                 if PLATFORM in row.get("except", {}):
                     continue
-                self.run_row(row)
+                self.program = Program()
+                try:
+                    self.run_row(row)
+                finally:
+                    self.program.close()
 
     def run_row(self, row):
-        self.program = Program()
-        self.addCleanup(self.program.close)
         for step in ACTIONS["states"][row["in"]] + row["steps"]:
             self.take(step)
             if self.program.process.poll() is not None:
