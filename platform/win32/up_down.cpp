@@ -58,6 +58,9 @@ void TUpDown::Create(HWND parent, const ControlPlace& place, int id, int minimum
       SetWindowLongPtrW(Handle(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SpinnerProcedure)));
   SendMessageW(Handle(), UDM_SETRANGE32, static_cast<WPARAM>(minimum), static_cast<LPARAM>(maximum));
   SendMessageW(Handle(), UDM_SETPOS32, 0, static_cast<LPARAM>(position));
+  // Wine's up-down widens itself to the system's default (16) as it is
+  // made: it goes back to the description's size.
+  SetWindowPos(Handle(), nullptr, 0, 0, place.width, place.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TUpDown::Associate(TEdit* field) {
