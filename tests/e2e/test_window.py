@@ -1,11 +1,13 @@
 """The main window: where it stands, what it shows, how its controls behave."""
 
+import os
 import re
 import time
 import unittest
 
-from build_under_test import WINE
+from build_under_test import WINE, launch
 from commands import run
+from described_form import described_layout
 from form_layout import BITBTN1, BUTTON1, BUTTON_FACE, EDIT1, UPDOWN1, WINDOW_ORIGIN, WINDOW_SIZE
 from program import ProgramTest
 from screenshots import Screenshot
@@ -88,6 +90,20 @@ class WindowProperties(ProgramTest):
         self.program.click_control(BITBTN1)
         self.assertEqual(self.program.wait_exit(), 0)
         self.assertEqual(self.program.stderr(), "")
+
+
+CONTROL_READER = os.environ.get("CONTROL_READER")
+WINDOWS_CLASSES = {"TEdit": "Edit", "TUpDown": "msctls_updown32", "TButton": "Button", "TBitBtn": "Button"}
+
+
+@unittest.skipUnless(WINE and CONTROL_READER, "the Linux form is held to the description by x11_form_description_test")
+class FormMatchesTheDescription(ProgramTest):
+    def test_window_and_controls_at_the_description_s_pixels_in_tab_order(self):
+        size, controls = described_layout()
+        lines = [line.split("\t") for line in run(*launch(CONTROL_READER, "Project1")).splitlines()]
+        self.assertEqual(lines[0], ["window", "%d %d" % size])
+        shown = [(kind, tuple(int(v) for v in rect.split())) for _, kind, rect in lines[1:]]
+        self.assertEqual(shown, [(WINDOWS_CLASSES[c], rect) for _, c, rect in controls])
 
 
 class CountField(ProgramTest):
