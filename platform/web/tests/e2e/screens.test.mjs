@@ -1,10 +1,11 @@
 // Project1's page in a real browser: the form on every screen: sizes, ratios, windows smaller than the form.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { after, before, describe, it } from "node:test";
 import {
   BITBTN1, BLACK, BUTTON1, FACE, UPDOWN1, blackPoints, canvasPixels, countText, fieldEnabled, launch, sleep,
 } from "./browser.mjs";
-import { site, chromium, layoutShifts, insideControls } from "./session.mjs";
+import { site, chromium, fresh, layoutShifts, insideControls } from "./session.mjs";
 
 describe("every screen", () => {
   // Phones in both orientations (touch, ratio 3), a tablet, a desktop
@@ -111,4 +112,41 @@ describe("a desktop window smaller than the form", () => {
       await context.close();
     });
   }
+});
+
+describe("the form's layout", () => {
+  // The description's components, with their class and place, in tab order.
+  const described = () => {
+    const text = readFileSync(new URL("../../../../ui/Unit1.form", import.meta.url), "utf8");
+    const objects = [];
+    for (const line of text.split("\n")) {
+      if (!line.trim() || line.startsWith("#")) continue;
+      if (!line.startsWith(" ")) {
+        const [name, kind] = line.split(":").map((s) => s.trim());
+        objects.push({ name, kind, props: {} });
+      } else {
+        const [key, ...value] = line.trim().split(" ");
+        objects.at(-1).props[key] = value.join(" ").replace(/^"|"$/g, "");
+      }
+    }
+    const form = objects.find((o) => o.kind === "TForm1").props;
+    const controls = objects.filter((o) => "TabOrder" in o.props)
+      .sort((a, b) => a.props.TabOrder - b.props.TabOrder)
+      .map((o) => [o.kind, ["Left", "Top", "Width", "Height"].map((k) => Number(o.props[k]))]);
+    return { size: [Number(form.ClientWidth), Number(form.ClientHeight)], controls };
+  };
+  const TAGS = { TEdit: "INPUT", TUpDown: "DIV", TButton: "BUTTON", TBitBtn: "BUTTON" };
+
+  it("puts the form and each control at the description's pixels, in tab order", async () => {
+    const page = await fresh();
+    const { size, controls } = described();
+    const shown = await page.$eval(".form", (form) => ({
+      size: [form.offsetWidth, form.offsetHeight],
+      controls: [...form.querySelectorAll(".control")].map((c) =>
+        [c.tagName, [c.offsetLeft, c.offsetTop, c.offsetWidth, c.offsetHeight]]),
+    }));
+    assert.deepEqual(shown.size, size);
+    assert.deepEqual(shown.controls, controls.map(([kind, rect]) => [TAGS[kind], rect]));
+    await page.done();
+  });
 });
