@@ -61,22 +61,31 @@ class Install(unittest.TestCase):
         self.assertNotIn('"${CMAKE_INSTALL_PREFIX}/bin"', scripts)
         self.assertNotIn('"${CMAKE_INSTALL_PREFIX}/share', scripts)
 
-    def test_menu_entry_is_valid_and_names_the_program(self):
+    def test_menu_entry_is_valid_and_read_whole(self):
         entry = os.path.join(self.prefix, "share/applications/Project1.desktop")
         result = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
         self.assertEqual((result.returncode, result.stdout), (0, ""))
         lines = read(entry).splitlines()
-        for line in ["Name=Project1", "Exec=Project1", "TryExec=Project1", "Icon=Project1",
-                     "StartupWMClass=Project1"]:
-            self.assertIn(line, lines)
-        keys = {line.split("=", 1)[0]: line.split("=", 1)[1] for line in lines if "=" in line}
-        for key in ["Comment", "GenericName", "Keywords", "Categories"]:
-            self.assertTrue(keys.get(key), key)
-        # The menus file a program under their Games by its main category.
-        self.assertIn("Game", keys["Categories"].split(";"))
-        # In Russian too, the language the program speaks.
-        for key in ["Comment[ru]", "GenericName[ru]", "Keywords[ru]"]:
-            self.assertRegex(keys.get(key, ""), "[а-яё]", key)
+        self.assertEqual(lines[0], "[Desktop Entry]")
+        keys = dict(line.split("=", 1) for line in lines[1:])
+        # Every key, as a menu reads it: a program of its own window, filed
+        # under Games by its main category, named in Russian too.
+        self.assertEqual(keys, {
+            "Type": "Application",
+            "Name": "Project1",
+            "GenericName": "Bouncing Polygon",
+            "GenericName[ru]": "Прыгающий многоугольник",
+            "Comment": "A polygon that bounces off the edges of its window",
+            "Comment[ru]": "Многоугольник, отскакивающий от краёв своего окна",
+            "Keywords": "polygon;animation;bounce;lines;toy;",
+            "Keywords[ru]": "многоугольник;анимация;отскок;линии;игрушка;",
+            "Icon": "Project1",
+            "TryExec": "Project1",
+            "Exec": "Project1",
+            "Terminal": "false",
+            "Categories": "Game;Amusement;",
+            "StartupWMClass": "Project1",
+        })
 
     def test_software_centres_find_its_description_licence_and_screenshot(self):
         metainfo = os.path.join(self.prefix, METAINFO)
@@ -99,6 +108,11 @@ class Install(unittest.TestCase):
         self.assertEqual({e.get(language) for e in root.findall("summary")}, {None, "ru"})
         self.assertEqual({p.get(language) for p in root.findall("description/p")}, {None, "ru"})
         self.assertEqual(root.find("releases/release").get("version"), "1.0.0")
+        # Filed where the menu entry is: the same categories.
+        self.assertEqual([c.text for c in root.findall("categories/category")], ["Game", "Amusement"])
+        self.assertEqual([child.tag for child in root], [
+            "id", "metadata_license", "project_license", "name", "summary", "summary", "description", "launchable",
+            "url", "developer_name", "screenshots", "content_rating", "categories", "provides", "releases"])
 
     def test_icons_are_the_application_icon_sampled_sharp(self):
         icon = Image.open(os.path.join(SOURCE_DIR, "app/main_icon.xpm")).convert("RGBA")
