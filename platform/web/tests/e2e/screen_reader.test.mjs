@@ -25,7 +25,8 @@ describe("to a screen reader", () => {
         (node.children ?? []).forEach(walk);
       };
       walk(await page.accessibility.snapshot({ interestingOnly: true }));
-      return found && [found.role, found.name];
+      // What a screen reader gets of it: its role, name, bounds and value.
+      return found && [found.role, found.name, found.valuemin, found.valuemax, found.value];
     };
     const shiftTab = async () => {
       await page.keyboard.down("Shift");
@@ -36,13 +37,14 @@ describe("to a screen reader", () => {
     await page.keyboard.press("Space");
     await page.waitForFunction(() => document.querySelector(".form input").disabled, { timeout: 3000 });
     await shiftTab();
-    assert.deepEqual(await focusedNode(), ["spinbutton", "Число вершин"]);
+    assert.deepEqual(await focusedNode(), ["spinbutton", "Число вершин", 2, 10, 2]);
     const value = () => page.evaluate(() => document.activeElement.getAttribute("aria-valuenow"));
     assert.equal(await value(), "2");
     await page.keyboard.press("ArrowUp");
     await page.keyboard.press("ArrowUp");
     await page.keyboard.press("ArrowDown");
     assert.equal(await value(), "3");
+    assert.deepEqual(await focusedNode(), ["spinbutton", "Число вершин", 2, 10, 3]);
     await page.keyboard.press("Tab");
     assert.equal(await focused(page), "Старт");
     await page.keyboard.press("Space");
