@@ -2,7 +2,8 @@
 test's own: a per-user install that needs no administrator, the program
 under %LOCALAPPDATA%\\Programs\\Project1 with its licence, a Start-menu
 shortcut to it, an entry under installed apps; an uninstall that takes all
-of that away; a newer version or a rebuild that replaces what is installed;
+of that away; a newer version or a rebuild that replaces what is installed,
+an older one refused with its message;
 the running program closed before its files go; and the program started at
 the end of an install the user watches."""
 
@@ -29,6 +30,11 @@ def table(msi, name):
     """A table of the package: its rows as lists of fields (the three heading lines left out)."""
     listing = subprocess.run(["msiinfo", "export", msi, name], check=True, capture_output=True, text=True).stdout
     return [line.split("\t") for line in listing.splitlines()[3:]]
+
+
+def table_value(msi, name, key):
+    """The second field of the row of a table whose first is key."""
+    return dict(row[:2] for row in table(msi, name))[key]
 
 
 def product_code(msi):
@@ -101,7 +107,22 @@ class Installer(unittest.TestCase):
         subprocess.run(["rm", "-rf", self.prefix])
 
     def msiexec(self, *arguments, quiet=True):
-        return self.wine("msiexec", *arguments, *(["/qn"] if quiet else []))
+        """msiexec's exit code; what it said is kept in self.said, from its log."""
+        log = os.path.join(self.prefix, "drive_c", "msiexec.log")
+        if os.path.exists(log):
+            os.remove(log)
+        code = self.wine("msiexec", *arguments, *(["/qn"] if quiet else []), "/l*", "C:\\msiexec.log")
+        self.said = ""
+        if os.path.exists(log):
+            with open(log, "rb") as file:
+                data = file.read()
+            self.said = data.decode("utf-16") if data[:2] == b"\xff\xfe" else data.decode("utf-8", "replace")
+        return code
+
+    def assert_refused_saying(self, code, message):
+        """A refusal: a failure's exit code, and the message a user is shown, as the log has it."""
+        self.assertNotEqual(code, 0)
+        self.assertIn(message, self.said)
 
     def main_windows(self):
         return self.display.run("xdotool", "search", "--onlyvisible", "--name", "^Project1$", check=False).split()
@@ -163,8 +184,19 @@ class Installer(unittest.TestCase):
         code = product_code(MSI)
         entry = self.entries().get(code)
         self.assertTrue(entry, "no entry under installed apps")
-        self.assertEqual((entry.get("DisplayVersion"), entry.get("Publisher")), ("1.0.0", "Project1 developers"))
-        self.assertIn("MsiExec.exe /X" + code, entry.get("UninstallString", ""))
+        # The entry as Installed apps shows it, whole: its name, version,
+        # publisher and size, and its Uninstall (no Modify or Repair).
+        self.assertRegex(entry.pop("InstallDate", ""), r"^20\d{6}$")
+        self.assertEqual(entry, {
+            "DisplayName": "Project1", "DisplayVersion": "1.0.0", "Publisher": "Project1 developers",
+            "Version": "0x1000000", "VersionMajor": "0x1", "VersionMinor": "0x0", "Language": "0x409",
+            "EstimatedSize": "0x0", "Size": table_value(MSI, "Property", "ARPSIZE"), "InstallSource": "C:\\",
+            "NoModify": "0x1", "NoRepair": "0x1", "WindowsInstaller": "0x1",
+            "ModifyPath": "MsiExec.exe /X" + code, "UninstallString": "MsiExec.exe /X" + code})
+        # Its icon: the package names the program's icon for it, which
+        # Windows shows there (Wine's entry has no DisplayIcon).
+        self.assertEqual(table_value(MSI, "Property", "ARPPRODUCTICON"), "Project1.ico")
+        self.assertEqual([row[0] for row in table(MSI, "Icon")], ["Project1.ico"])
         # The installed program starts and shows its window; a silent install
         # started nothing itself.
         self.assertEqual(self.main_windows(), [])
@@ -189,12 +221,26 @@ class Installer(unittest.TestCase):
         self.assertTrue(os.path.isfile(self.program))
         self.assertTrue(os.path.isfile(self.shortcut))
 
+    def test_an_older_version_is_refused_while_a_newer_is_installed(self):
+        older = make_msi("0.9.0", tempfile.mkdtemp(), another_build(tempfile.mkdtemp()))
+        self.assertEqual(self.install(MSI), 0)
+        installed = self.installed_bytes()
+        self.assertNotEqual(self.install(older), 0)
+        self.assertEqual(list(self.entries()), [product_code(MSI)])
+        self.assertEqual(self.installed_bytes(), installed)
+        # What the user is shown: the launch condition's message (Wine's log
+        # leaves it out of a silent install).
+        self.assertIn(["NOT WIX_DOWNGRADE_DETECTED", "A newer version of Project1 is already installed."],
+                      table(older, "LaunchCondition"))
+
     def test_a_rebuild_of_the_installed_version_replaces_it_when_asked_and_any_build_uninstalls_it(self):
         rebuilt = make_msi("1.0.0", tempfile.mkdtemp(), another_build(tempfile.mkdtemp()))
         self.assertEqual(self.install(MSI), 0)
         installed = self.installed_bytes()
-        # Asked nothing, it refuses and leaves the installed build as it was.
-        self.assertNotEqual(self.install(rebuilt), 0)
+        # Asked nothing, it refuses with the command that replaces it, and
+        # leaves the installed build as it was.
+        self.assert_refused_saying(self.install(rebuilt), "Another build of this version of Project1 is installed. "
+                                   "To replace it, run: msiexec /i Project1.msi REINSTALL=ALL REINSTALLMODE=vamus")
         self.assertEqual(self.installed_bytes(), installed)
         # Asked to reinstall, it replaces it: one entry, the rebuild's files.
         self.assertEqual(self.install(rebuilt, "REINSTALL=ALL", "REINSTALLMODE=vamus"), 0)
@@ -231,7 +277,8 @@ class Installer(unittest.TestCase):
         for pid in pids:
             os.kill(pid, signal.SIGSTOP)
         try:
-            self.assertNotEqual(self.msiexec("/x", product_code(MSI)), 0)
+            self.assert_refused_saying(self.msiexec("/x", product_code(MSI)),
+                                       "Project1 is running and did not close. Close it, then try again.")
         finally:
             for pid in pids:
                 os.kill(pid, signal.SIGCONT)
