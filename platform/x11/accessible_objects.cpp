@@ -112,12 +112,13 @@ AtkStateSet* RefStateSet(AtkObject* object) {
     case AccessibleWidget::Frame:
       if (WindowActive(widget)) atk_state_set_add_state(states, ATK_STATE_ACTIVE);
       break;
-    case AccessibleWidget::ToggleButton:
-      if (IsPressed(widget)) atk_state_set_add_state(states, ATK_STATE_CHECKED);
-      [[fallthrough]];
     case AccessibleWidget::SpinButton:
       atk_state_set_add_state(states, ATK_STATE_SINGLE_LINE);
       if (enabled) atk_state_set_add_state(states, ATK_STATE_EDITABLE);
+      [[fallthrough]];
+    case AccessibleWidget::ToggleButton:
+      if (widget.kind == AccessibleWidget::ToggleButton && IsPressed(widget))
+        atk_state_set_add_state(states, ATK_STATE_CHECKED);
       [[fallthrough]];
     case AccessibleWidget::PushButton:
       if (enabled) atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);

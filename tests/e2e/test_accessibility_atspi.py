@@ -103,11 +103,13 @@ class OnTheBus(ProgramTest):
         self.assertEqual(self.frame.childCount, 3)
         self.assertEqual([(c.getRoleName(), c.name) for c in (self.field, self.start, self.cross)],
                          [("spin button", "Число вершин"), ("toggle button", "Старт"), ("push button", "Закрыть")])
-        self.assertLessEqual({"enabled", "focusable", "focused", "editable"}, state_names(self.field))
-        self.assertNotIn("checked", state_names(self.start))
+        # Each control's whole state set, as GTK's of the same kinds: a
+        # button has no text states.
+        shown = {"enabled", "sensitive", "visible", "showing", "focusable"}
+        self.assertEqual(state_names(self.field), shown | {"focused", "editable", "single line"})
+        self.assertEqual(state_names(self.start), shown)
+        self.assertEqual(state_names(self.cross), shown)
         for button in (self.start, self.cross):
-            self.assertLessEqual({"enabled", "focusable"}, state_names(button))
-            self.assertNotIn("focused", state_names(button))
             self.assertEqual(button.queryAction().getName(0), "click")
         value = self.field.queryValue()
         self.assertEqual((value.minimumValue, value.maximumValue, value.currentValue), (2, 10, 2))
