@@ -27,8 +27,11 @@ UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
 
 
 def table(msi, name):
-    """A table of the package: its rows as lists of fields (the three heading lines left out)."""
-    listing = subprocess.run(["msiinfo", "export", msi, name], check=True, capture_output=True, text=True).stdout
+    """A table of the package: its rows as lists of fields (the three heading lines left out). A table of
+    streams (Icon, Binary) writes them out beside it, into a scratch folder."""
+    with tempfile.TemporaryDirectory() as scratch:
+        listing = subprocess.run(["msiinfo", "export", msi, name], check=True, capture_output=True, text=True,
+                                 cwd=scratch).stdout
     return [line.split("\t") for line in listing.splitlines()[3:]]
 
 
