@@ -149,4 +149,11 @@ describe("the form's layout", () => {
     assert.deepEqual(shown.controls, controls.map(([kind, rect]) => [TAGS[kind], rect]));
     await page.done();
   });
+
+  it("gives the count field a keyboard of digits on a phone, and no spelling or autofill", async () => {
+    const page = await fresh();
+    assert.deepEqual(await page.$eval("input", (input) => [input.inputMode, input.spellcheck, input.autocomplete]),
+                     ["numeric", false, "off"]);
+    await page.done();
+  });
 });
