@@ -86,10 +86,15 @@ class UserActions(unittest.TestCase):
             run("xdotool", "mouseup", "1")
         time.sleep(0.1)
 
-    def box_message(self):
+    def box_message(self, expected):
         """The message of the one box that is up, titled with the program's
-        title and with one OK button; None when no box is up."""
-        if not wait_until(self.program.error_boxes, timeout=1.5):
+        title and with one OK button; None when no box is up. A box that is
+        expected is waited for to come, one that is not to go."""
+        if expected:
+            wait_until(self.program.error_boxes, timeout=3)
+        else:
+            wait_until(lambda: not self.program.error_boxes(), timeout=3)
+        if not self.program.error_boxes():
             return None
         boxes = boxes_of(self.program)
         self.assertEqual(len(boxes), 1, "more than one box")
@@ -118,7 +123,7 @@ class UserActions(unittest.TestCase):
             return
         self.assertIsNone(self.program.process.poll(), "the program ended")
         if "box" in then:
-            self.assertEqual(self.box_message(), then["box"])
+            self.assertEqual(self.box_message(then["box"]), then["box"])
         if "figure" in then:
             running = not self.program.field_is_enabled()
             self.assertEqual("runs" if running else "still", then["figure"])
