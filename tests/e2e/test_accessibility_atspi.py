@@ -13,6 +13,7 @@ import unittest
 import warnings
 
 from build_under_test import WINE
+from described_form import described_layout
 from form_layout import BLACK, outside_controls
 from program import Program, ProgramTest
 from screenshots import Screenshot
@@ -114,8 +115,18 @@ class OnTheBus(ProgramTest):
         value = self.field.queryValue()
         self.assertEqual((value.minimumValue, value.maximumValue, value.currentValue), (2, 10, 2))
         self.assertEqual(self.field.queryText().getText(0, -1), "2")
-        x, y, width, height = self.cross.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        self.assertEqual((x, y), (275 + 112, 172 + 0))
+        # Where each control is, as the running program tells it: the
+        # description's rectangles at 96 dpi from the window's origin (the
+        # count's spin button spans its field and its arrows).
+        (width, height), described = described_layout()
+        rects = {name: rect for name, _, rect in described}
+        field, arrows = rects["Edit1"], rects["UpDown1"]
+        rects["Edit1"] = (field[0], field[1], arrows[0] + arrows[2] - field[0], max(field[3], arrows[3]))
+        origin = self.frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.assertEqual(tuple(origin), (275, 172, width, height))
+        for control, name in ((self.field, "Edit1"), (self.start, "Button1"), (self.cross, "BitBtn1")):
+            x, y, w, h = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            self.assertEqual((x - origin[0], y - origin[1], w, h), rects[name], name)
 
     def test_the_start_button_s_action_starts_and_stops_the_figure_and_the_field_says_so(self):
         changes = []
