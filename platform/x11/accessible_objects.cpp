@@ -117,10 +117,9 @@ AtkStateSet* RefStateSet(AtkObject* object) {
       if (enabled) atk_state_set_add_state(states, ATK_STATE_EDITABLE);
       [[fallthrough]];
     case AccessibleWidget::ToggleButton:
+    case AccessibleWidget::PushButton:
       if (widget.kind == AccessibleWidget::ToggleButton && IsPressed(widget))
         atk_state_set_add_state(states, ATK_STATE_CHECKED);
-      [[fallthrough]];
-    case AccessibleWidget::PushButton:
       if (enabled) atk_state_set_add_state(states, ATK_STATE_FOCUSABLE);
       if (IsFocused(widget)) atk_state_set_add_state(states, ATK_STATE_FOCUSED);
       break;
