@@ -92,6 +92,9 @@ void TellBeforeWaiting(void*) {
   // come after the program is registered, at start-up) hears which window
   // is active and which control has the keyboard, as at a window's start.
   if (EventListenersArrived()) ForEachObject(bus, ForgetToldActivationAndFocus);
+  bool edited = false;
+  for (AtkObject* object : bus.controls) edited |= TellEdits(object);
+  if (edited) TurnGlibMainContext();
   if (settling) return;
   bool changed = false;
   ForEachObject(bus, [&changed](AtkObject* object) { changed = changed || HasChanges(object); });
@@ -181,15 +184,12 @@ bool StartAccessibility(TForm& form, const std::string& title) {
       for (int j = 0; j < form.children(); ++j)
         if (auto* spinner = dynamic_cast<TUpDown*>(form.child(j)); spinner && spinner->Associated() == field)
           spin->spinner = spinner;
-      spin->told.text = field->Text();
-      spin->told.enabled = field->active_r();
       bus.controls.push_back(MakeAccessibleObject(spin, ATK_ROLE_SPIN_BUTTON, control.name, bus.frame));
     } else if (dynamic_cast<Fl_Button*>(widget)) {
       const bool toggle = control.pressed_while != nullptr;
       AccessibleWidget* button =
           Record(toggle ? AccessibleWidget::ToggleButton : AccessibleWidget::PushButton, widget, described.language);
       button->pressed_while = control.pressed_while;
-      button->told.enabled = widget->active_r();
       const std::string label = widget->label() ? widget->label() : "";
       bus.controls.push_back(MakeAccessibleObject(button, toggle ? ATK_ROLE_TOGGLE_BUTTON : ATK_ROLE_PUSH_BUTTON,
                                                   control.name.empty() ? label : control.name, bus.frame));

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -54,6 +56,13 @@ bool ShowsNumber(const AccessibleWidget& widget) {
 bool IsFocused(const AccessibleWidget& widget) {
   Fl_Widget* focus = Fl::focus();
   return focus && (focus == widget.widget || (widget.spinner && focus == widget.spinner));
+}
+
+// Whether the control works: a spin button while its field or its
+// arrows do (the field greyed while the figure runs is only not editable).
+bool IsEnabled(const AccessibleWidget& widget) {
+  if (widget.spinner && widget.spinner->active_r()) return true;
+  return widget.widget->active_r();
 }
 
 bool WindowActive(const AccessibleWidget& window) {
@@ -100,7 +109,7 @@ AtkStateSet* RefStateSet(AtkObject* object) {
     atk_state_set_add_state(states, ATK_STATE_VISIBLE);
     atk_state_set_add_state(states, ATK_STATE_SHOWING);
   }
-  const bool enabled = widget.widget->active_r();
+  const bool enabled = IsEnabled(widget);
   if (enabled) {
     atk_state_set_add_state(states, ATK_STATE_ENABLED);
     atk_state_set_add_state(states, ATK_STATE_SENSITIVE);
@@ -114,7 +123,7 @@ AtkStateSet* RefStateSet(AtkObject* object) {
       break;
     case AccessibleWidget::SpinButton:
       atk_state_set_add_state(states, ATK_STATE_SINGLE_LINE);
-      if (enabled) atk_state_set_add_state(states, ATK_STATE_EDITABLE);
+      if (FieldOf(widget).active_r()) atk_state_set_add_state(states, ATK_STATE_EDITABLE);
       [[fallthrough]];
     case AccessibleWidget::ToggleButton:
     case AccessibleWidget::PushButton:
@@ -229,37 +238,151 @@ void ActionInit(AtkActionIface* iface) {
   iface->do_action = DoAction;
 }
 
-// AtkText: the spin button's text. The strings handed out are copies.
+// AtkText: the spin button's text, its caret and its selection, in
+// characters (FLTK counts bytes). The strings handed out are copies.
 
 std::string TextOf(AtkText* text) { return FieldOf(Of(text)).Text(); }
 
-gchar* GetText(AtkText* text, gint start, gint end) {
-  const std::string whole = TextOf(text);
-  const glong length = g_utf8_strlen(whole.c_str(), -1);
-  if (end < 0 || end > length) end = static_cast<gint>(length);
+gint Length(const std::string& text) { return static_cast<gint>(g_utf8_strlen(text.c_str(), -1)); }
+
+gint CharacterOffset(const std::string& text, int byte) {
+  byte = std::clamp(byte, 0, static_cast<int>(text.size()));
+  return static_cast<gint>(g_utf8_pointer_to_offset(text.c_str(), text.c_str() + byte));
+}
+
+int ByteOffset(const std::string& text, gint offset) {
+  offset = std::clamp(offset, 0, Length(text));
+  return static_cast<int>(g_utf8_offset_to_pointer(text.c_str(), offset) - text.c_str());
+}
+
+gchar* Substring(const std::string& text, gint start, gint end) {
+  const gint length = Length(text);
+  if (end < 0 || end > length) end = length;
   start = std::clamp<gint>(start, 0, end);
-  return g_utf8_substring(whole.c_str(), start, end);
+  return g_utf8_substring(text.c_str(), start, end);
 }
 
-gint CharacterCount(AtkText* text) { return static_cast<gint>(g_utf8_strlen(TextOf(text).c_str(), -1)); }
+gchar* GetText(AtkText* text, gint start, gint end) { return Substring(TextOf(text), start, end); }
 
-gint CaretOffset(AtkText* text) {
-  const std::string whole = TextOf(text);
-  const int position = std::clamp(FieldOf(Of(text)).position(), 0, static_cast<int>(whole.size()));
-  return static_cast<gint>(g_utf8_pointer_to_offset(whole.c_str(), whole.c_str() + position));
+gint CharacterCount(AtkText* text) { return Length(TextOf(text)); }
+
+gint CaretOffset(AtkText* text) { return CharacterOffset(TextOf(text), FieldOf(Of(text)).position()); }
+
+gboolean SetCaretOffset(AtkText* text, gint offset) {
+  TEdit& field = FieldOf(Of(text));
+  const int byte = ByteOffset(field.Text(), offset);
+  field.position(byte);
+  return TRUE;
 }
 
-gunichar CharacterAt(AtkText* text, gint offset) {
+gunichar CharacterAt(const std::string& text, gint offset) {
+  if (offset < 0 || offset >= Length(text)) return 0;
+  return g_utf8_get_char(g_utf8_offset_to_pointer(text.c_str(), offset));
+}
+
+gunichar CharacterAt(AtkText* text, gint offset) { return CharacterAt(TextOf(text), offset); }
+
+// The piece of a one-line text around an offset: the character, the word
+// (a run of what is not space, with the spaces after it), or the whole line.
+std::pair<gint, gint> PieceAt(const std::string& text, gint offset, AtkTextGranularity granularity) {
+  const gint length = Length(text);
+  offset = std::clamp<gint>(offset, 0, length);
+  switch (granularity) {
+    case ATK_TEXT_GRANULARITY_CHAR:
+      return {offset, std::min(offset + 1, length)};
+    case ATK_TEXT_GRANULARITY_WORD: {
+      const auto space = [&text](gint i) { return g_unichar_isspace(CharacterAt(text, i)); };
+      gint start = offset, end = offset;
+      while (start > 0 && !(space(start - 1) && (start == offset || !space(start)))) --start;
+      while (end < length && !space(end)) ++end;
+      while (end < length && space(end)) ++end;
+      return {start, end};
+    }
+    default:  // a sentence, a line, a paragraph: the whole text
+      return {0, length};
+  }
+}
+
+gchar* StringAt(AtkText* text, gint offset, AtkTextGranularity granularity, gint* start, gint* end) {
   const std::string whole = TextOf(text);
-  if (offset < 0 || offset >= g_utf8_strlen(whole.c_str(), -1)) return 0;
-  return g_utf8_get_char(g_utf8_offset_to_pointer(whole.c_str(), offset));
+  const auto [from, to] = PieceAt(whole, offset, granularity);
+  *start = from;
+  *end = to;
+  return Substring(whole, from, to);
+}
+
+AtkTextGranularity GranularityOf(AtkTextBoundary boundary) {
+  switch (boundary) {
+    case ATK_TEXT_BOUNDARY_CHAR:
+      return ATK_TEXT_GRANULARITY_CHAR;
+    case ATK_TEXT_BOUNDARY_WORD_START:
+    case ATK_TEXT_BOUNDARY_WORD_END:
+      return ATK_TEXT_GRANULARITY_WORD;
+    default:
+      return ATK_TEXT_GRANULARITY_LINE;
+  }
+}
+
+gchar* TextAt(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start, gint* end) {
+  return StringAt(text, offset, GranularityOf(boundary), start, end);
+}
+
+// The field's selection: one range, or none when the caret stands alone.
+std::pair<gint, gint> SelectionOf(const AccessibleWidget& widget) {
+  const TEdit& field = FieldOf(widget);
+  const std::string whole = field.Text();
+  const gint caret = CharacterOffset(whole, field.position()), mark = CharacterOffset(whole, field.mark());
+  return {std::min(caret, mark), std::max(caret, mark)};
+}
+
+gint SelectionCount(AtkText* text) {
+  const auto [start, end] = SelectionOf(Of(text));
+  return start == end ? 0 : 1;
+}
+
+gchar* GetSelection(AtkText* text, gint number, gint* start, gint* end) {
+  const auto [from, to] = SelectionOf(Of(text));
+  if (number != 0 || from == to) {
+    *start = *end = 0;
+    return nullptr;
+  }
+  *start = from;
+  *end = to;
+  return Substring(TextOf(text), from, to);
+}
+
+gboolean SetSelection(AtkText* text, gint number, gint start, gint end) {
+  if (number != 0) return FALSE;
+  TEdit& field = FieldOf(Of(text));
+  const std::string whole = field.Text();
+  field.position(ByteOffset(whole, end), ByteOffset(whole, start));
+  return TRUE;
+}
+
+gboolean AddSelection(AtkText* text, gint start, gint end) {
+  return SelectionCount(text) == 0 && SetSelection(text, 0, start, end);
+}
+
+gboolean RemoveSelection(AtkText* text, gint number) {
+  if (number != 0 || SelectionCount(text) == 0) return FALSE;
+  TEdit& field = FieldOf(Of(text));
+  field.position(field.position());
+  return TRUE;
 }
 
 void TextInit(AtkTextIface* iface) {
   iface->get_text = GetText;
   iface->get_character_count = CharacterCount;
   iface->get_caret_offset = CaretOffset;
+  iface->set_caret_offset = SetCaretOffset;
   iface->get_character_at_offset = CharacterAt;
+  iface->get_string_at_offset = StringAt;
+  iface->get_text_at_offset = TextAt;
+  iface->get_n_selections = SelectionCount;
+  iface->get_selection = GetSelection;
+  iface->set_selection = SetSelection;
+  iface->add_selection = AddSelection;
+  iface->remove_selection = RemoveSelection;
 }
 
 // AtkValue: the spin button's number within the spinner's range.
@@ -341,6 +464,10 @@ static void spin_button_accessible_class_init(SpinButtonAccessibleClass*) {}
 static void push_button_accessible_init(PushButtonAccessible*) {}
 static void push_button_accessible_class_init(PushButtonAccessibleClass*) {}
 
+namespace {
+AccessibleWidget::State StateNow(const AccessibleWidget& widget);
+}
+
 AtkObject* MakeAccessibleObject(AccessibleWidget* widget, AtkRole role, const std::string& name, AtkObject* parent) {
   GType type = widget_accessible_get_type();
   switch (widget->kind) {
@@ -359,6 +486,10 @@ AtkObject* MakeAccessibleObject(AccessibleWidget* widget, AtkRole role, const st
       type = push_button_accessible_get_type();
       break;
   }
+  // The bus is told of changes from here on; focus and activation are
+  // told as they come.
+  widget->told = StateNow(*widget);
+  widget->told.focused = widget->told.active = false;
   auto* made = static_cast<WidgetAccessible*>(g_object_new(type, nullptr));
   made->widget = widget;
   AtkObject* object = ATK_OBJECT(made);
@@ -386,6 +517,31 @@ bool TellActivation(AtkObject* object, AccessibleWidget& window, bool active) {
   return true;
 }
 
+// A text's change as the characters removed and the characters put in
+// their place, the part both share at each end left out: a key typed is
+// one character inserted where it was typed.
+void TellTextChange(AtkObject* object, const std::string& before, const std::string& after) {
+  const gint before_length = Length(before), after_length = Length(after);
+  gint same_start = 0;
+  while (same_start < before_length && same_start < after_length &&
+         CharacterAt(before, same_start) == CharacterAt(after, same_start))
+    ++same_start;
+  gint same_end = 0;
+  while (same_end < before_length - same_start && same_end < after_length - same_start &&
+         CharacterAt(before, before_length - 1 - same_end) == CharacterAt(after, after_length - 1 - same_end))
+    ++same_end;
+  if (const gint removed = before_length - same_start - same_end; removed > 0) {
+    gchar* text = Substring(before, same_start, same_start + removed);
+    g_signal_emit_by_name(object, "text-remove", same_start, removed, text);
+    g_free(text);
+  }
+  if (const gint inserted = after_length - same_start - same_end; inserted > 0) {
+    gchar* text = Substring(after, same_start, same_start + inserted);
+    g_signal_emit_by_name(object, "text-insert", same_start, inserted, text);
+    g_free(text);
+  }
+}
+
 // The widget's state as it is now, in what the bus is told of it.
 AccessibleWidget::State StateNow(const AccessibleWidget& widget) {
   AccessibleWidget::State now = widget.told;
@@ -394,14 +550,62 @@ AccessibleWidget::State StateNow(const AccessibleWidget& widget) {
     now.active = WindowActive(widget);
     return now;
   }
-  now.enabled = widget.widget->active_r();
+  now.enabled = IsEnabled(widget);
   if (widget.kind == AccessibleWidget::ToggleButton) now.pressed = IsPressed(widget);
-  if (widget.kind == AccessibleWidget::SpinButton) now.text = FieldOf(widget).Text();
+  if (widget.kind == AccessibleWidget::SpinButton) {
+    const TEdit& field = FieldOf(widget);
+    now.editable = field.active_r();
+    now.text = field.Text();
+    now.caret = CharacterOffset(now.text, field.position());
+    std::tie(now.selection_start, now.selection_end) = SelectionOf(widget);
+    now.step = widget.spinner ? widget.spinner->Position() : 0;
+  }
   now.focused = IsFocused(widget);
   return now;
 }
 
+// A field's edits: its text, its number, its caret and its selection.
+void TellEdits(AtkObject* object, AccessibleWidget& widget, const AccessibleWidget::State& now) {
+  auto& told = widget.told;
+  if (now.text != told.text) {
+    TellTextChange(object, told.text, now.text);
+    told.text = now.text;
+  }
+  // A step of the spinner is a new number, told as GTK's spin buttons tell
+  // it (a change of the object's "accessible-value"), which is what screen
+  // readers announce, and as AtkValue's own signal. Typing is no step: the
+  // keys typed are heard, each once, as in GTK's spin button, whose number
+  // follows its text only when it is stepped or left.
+  if (now.step != told.step) {
+    told.step = now.step;
+    if (ShowsNumber(widget)) {
+      g_object_notify(G_OBJECT(object), "accessible-value");
+      g_signal_emit_by_name(object, "value-changed", ValueOf(widget), now.text.c_str());
+    }
+  }
+  // The selection before the caret, as GTK's entry tells them.
+  if (now.selection_start != told.selection_start || now.selection_end != told.selection_end) {
+    told.selection_start = now.selection_start;
+    told.selection_end = now.selection_end;
+    g_signal_emit_by_name(object, "text-selection-changed");
+  }
+  if (now.caret != told.caret) {
+    told.caret = now.caret;
+    g_signal_emit_by_name(object, "text-caret-moved", now.caret);
+  }
+}
+
 }  // namespace
+
+bool TellEdits(AtkObject* object) {
+  AccessibleWidget& widget = Of(object);
+  if (widget.kind != AccessibleWidget::SpinButton || !widget.widget || !widget.told.focused) return false;
+  const AccessibleWidget::State now = StateNow(widget);
+  if (!now.focused) return false;
+  const AccessibleWidget::State before = widget.told;
+  TellEdits(object, widget, now);
+  return !(widget.told == before);
+}
 
 bool HasChanges(AtkObject* object) {
   const AccessibleWidget& widget = Of(object);
@@ -419,25 +623,22 @@ bool TellChanges(AtkObject* object) {
     atk_object_notify_state_change(object, ATK_STATE_ENABLED, now.enabled);
     atk_object_notify_state_change(object, ATK_STATE_SENSITIVE, now.enabled);
   }
+  if (now.editable != told.editable) {
+    told.editable = now.editable;
+    atk_object_notify_state_change(object, ATK_STATE_EDITABLE, now.editable);
+  }
   if (now.pressed != told.pressed) {
     told.pressed = now.pressed;
     atk_object_notify_state_change(object, ATK_STATE_CHECKED, now.pressed);
   }
-  if (now.text != told.text) {
-    const std::string old = told.text;
-    told.text = now.text;
-    g_signal_emit_by_name(object, "text-remove", 0, static_cast<gint>(g_utf8_strlen(old.c_str(), -1)), old.c_str());
-    g_signal_emit_by_name(object, "text-insert", 0, static_cast<gint>(g_utf8_strlen(now.text.c_str(), -1)),
-                          now.text.c_str());
-    // A new number as GTK's spin buttons tell it (a change of the object's
-    // "accessible-value"), which is what screen readers announce, and as
-    // AtkValue's own signal; a text that is no number has no value to
-    // announce (the keys typed are heard).
-    if (ShowsNumber(widget)) {
-      g_object_notify(G_OBJECT(object), "accessible-value");
-      g_signal_emit_by_name(object, "value-changed", ValueOf(widget), now.text.c_str());
-    }
+  if (now.focused && !told.focused) {
+    // The control is presented whole as the focus reaches it: where its
+    // caret stands and what is selected are part of that.
+    told.caret = now.caret;
+    told.selection_start = now.selection_start;
+    told.selection_end = now.selection_end;
   }
+  TellEdits(object, widget, now);
   // The focus last: a screen reader presents the focused control as it is
   // now, its new state included.
   if (now.focused != told.focused) {

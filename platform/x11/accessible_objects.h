@@ -1,7 +1,9 @@
 // The ATK objects that stand for the program's windows and controls: a
 // frame for a window, an alert for the error box with its message as a
 // label, a spin button for a field with a spinner attached (its value, its
-// text, the increment and decrement actions), a push button whose action
+// text with its caret and selection, the increment and decrement actions;
+// it works while either the field or its arrows do, and is editable while
+// the field is), a push button whose action
 // clicks it, and a toggle button, a push button that reads as pressed
 // while a timer of its form runs. Each reads the widget it stands for
 // whenever it is asked, and tells the bus what has changed when asked to.
@@ -25,10 +27,14 @@ struct AccessibleWidget {
   std::vector<AtkObject*> children;
   int index_in_parent = -1;
   // What the bus is told of the widget: a window's activation, a control's
-  // focus, enabled state and pressed state, the field's text.
+  // focus, enabled state and pressed state, whether the field takes typing,
+  // its text, its caret and selection (in characters), and where its
+  // spinner stands.
   struct State {
-    bool focused = false, enabled = true, active = false, pressed = false;
+    bool focused = false, enabled = true, active = false, pressed = false, editable = false;
     std::string text;
+    int caret = 0, selection_start = 0, selection_end = 0;
+    int step = 0;
     bool operator==(const State&) const = default;
   };
   State told;  // what the bus was last told
@@ -43,9 +49,13 @@ AccessibleWidget& WidgetOf(AtkObject* object);
 
 // Tells the bus, through the object's signals, what changed of its widget
 // since it was last told: a window's activation, a control's focus and
-// enabled state, a toggle's pressed state, the field's text and value.
-// Whether anything had.
+// enabled state, a toggle's pressed state, the field's editable state,
+// text, value, caret and selection. Whether anything had.
 bool TellChanges(AtkObject* object);
+// Tells the bus at once, as they come, what changed of the text, number,
+// caret and selection of a field that has kept the keyboard: a screen
+// reader reads them against the key that made them. Whether anything had.
+bool TellEdits(AtkObject* object);
 // Whether TellChanges would tell anything now.
 bool HasChanges(AtkObject* object);
 
