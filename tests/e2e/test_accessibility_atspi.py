@@ -128,21 +128,51 @@ class OnTheBus(ProgramTest):
             x, y, w, h = control.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             self.assertEqual((x - origin[0], y - origin[1], w, h), rects[name], name)
 
-    def test_the_start_button_s_action_starts_and_stops_the_figure_and_the_field_says_so(self):
+    def test_while_the_figure_runs_the_count_steps_but_takes_no_typing_and_says_so(self):
+        # The field is greyed and its arrows take the keyboard: the spin
+        # button works, and only its text cannot be edited.
         changes = []
         listener = lambda event: changes.append((event.source.name, event.detail1))  # noqa: E731
-        pyatspi.Registry.registerEventListener(listener, "object:state-changed:enabled")
-        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener, "object:state-changed:enabled")
+        pyatspi.Registry.registerEventListener(listener, "object:state-changed:editable")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, listener, "object:state-changed:editable")
+        shown = {"enabled", "sensitive", "visible", "showing", "focusable", "single line"}
         self.action(self.start, "click")
-        self.assertTrue(wait_until(lambda: "enabled" not in state_names(self.field), timeout=3))
+        self.assertTrue(wait_until(lambda: "editable" not in state_names(self.field), timeout=3))
         self.assertTrue(wait_until(lambda: [p for p in Screenshot().window_points_of(BLACK) if outside_controls(p)],
                                    timeout=2), "no figure was drawn")
+        self.assertEqual(state_names(self.field), shown | {"focused"})  # its arrows have the keyboard
         pump(0.5)
-        self.assertIn(("Число вершин", 0), changes)
+        self.assertEqual(changes, [("Число вершин", 0)])
         self.action(self.start, "click")
-        self.assertTrue(wait_until(lambda: "enabled" in state_names(self.field), timeout=3))
+        self.assertTrue(wait_until(lambda: "editable" in state_names(self.field), timeout=3))
         pump(0.5)
-        self.assertIn(("Число вершин", 1), changes)
+        self.assertEqual(changes, [("Число вершин", 0), ("Число вершин", 1)])
+
+    def test_the_field_tells_its_caret_its_selection_and_each_edit_where_it_is(self):
+        def told(event_type, keys, timeout=0.5):
+            return self.events_after(event_type, lambda: self.program.press(*keys), timeout)
+
+        text = self.field.queryText()
+        self.program.press("End")
+        self.assertEqual([e.detail1 for e in told("object:text-caret-moved", ["Home"])], [0])
+        self.assertEqual(text.caretOffset, 0)
+        inserted = told("object:text-changed:insert", ["7"])
+        self.assertEqual([(e.detail1, e.detail2, e.any_data) for e in inserted], [(0, 1, "7")])
+        self.assertEqual((text.getText(0, -1), text.caretOffset), ("72", 1))
+        self.assertEqual([e.source.name for e in told("object:text-selection-changed", ["shift+End"])],
+                         ["Число вершин"])
+        self.assertEqual(text.getNSelections(), 1)
+        self.assertEqual(text.getSelection(0), (1, 2))
+        removed = told("object:text-changed:delete", ["BackSpace"])
+        self.assertEqual([(e.detail1, e.detail2, e.any_data) for e in removed], [(1, 1, "2")])
+        self.assertEqual((text.getText(0, -1), text.getNSelections()), ("7", 0))
+        self.assertEqual(text.getStringAtOffset(0, pyatspi.TEXT_GRANULARITY_CHAR)[0], "7")
+        # A screen reader that moves the caret and selects moves the field's.
+        text.setCaretOffset(0)
+        self.assertTrue(wait_until(lambda: text.caretOffset == 0, timeout=2))
+        text.setSelection(0, 0, 1)
+        self.program.type_text("3")
+        self.assertTrue(wait_until(lambda: text.getText(0, -1) == "3", timeout=2))
 
     def test_the_start_button_reads_as_pressed_while_the_figure_runs_and_says_so_at_once(self):
         pressed = self.events_after("object:state-changed:checked", lambda: self.action(self.start, "click"))

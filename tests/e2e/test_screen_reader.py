@@ -19,6 +19,9 @@ from program import Program
 from waiting import wait_until
 
 AVAILABLE = ORCA_AVAILABLE and not WINE
+GTK_FORM = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screen_reader", "gtk_form.py")
+GTK_AVAILABLE = subprocess.run(["/usr/bin/python3", "-c", "import gi; gi.require_version('Gtk', '3.0')"],
+                               capture_output=True).returncode == 0
 session = None
 
 
@@ -65,21 +68,8 @@ def tearDownModule():
             os.environ[name] = value
 
 
-@unittest.skipUnless(AVAILABLE, "Orca is the Linux desktop's screen reader (needs orca, openbox, at-spi2-core)")
-class HeardWithOrca(unittest.TestCase):
-    def setUp(self):
-        self.offset = session.spoken_since(0)[1]  # what was said before this program is not its
-        self.program = Program()
-        self.addCleanup(self.program.close)
-        # The window manager gives a new window the keyboard; the program must
-        # not keep it from doing so (a window marked "skip task bar" gets none
-        # from openbox).
-        self.assertTrue(wait_until(lambda: self.has_the_keyboard(self.program), timeout=5),
-                        "the window manager gave the program's window no keyboard")
-
-    @staticmethod
-    def has_the_keyboard(program):
-        return run("xdotool", "getwindowfocus", check=False).strip() == str(int(program.window, 0))
+class Listening:
+    """What Orca says as keys are pressed."""
 
     def heard_until_quiet(self, quiet=0.8, timeout=10):
         """What Orca says from the last step on: waits for it to say something,
@@ -106,6 +96,10 @@ class HeardWithOrca(unittest.TestCase):
                 time.sleep(0.15)
         return self.heard_until_quiet()
 
+    def heard_at_each(self, steps):
+        """What Orca says at each of the steps, a list of keys or ("type", text)."""
+        return [self.hear(typed=step[1]) if step[0] == "type" else self.hear(*step) for step in steps]
+
     def assertHeard(self, expected, said):
         """That the utterances expected were said, in this order (others may come between)."""
         position = 0
@@ -113,6 +107,24 @@ class HeardWithOrca(unittest.TestCase):
             if position < len(expected) and utterance == expected[position]:
                 position += 1
         self.assertEqual(position, len(expected), "expected %r in order, heard %r" % (expected, said))
+
+
+
+@unittest.skipUnless(AVAILABLE, "Orca is the Linux desktop's screen reader (needs orca, openbox, at-spi2-core)")
+class HeardWithOrca(Listening, unittest.TestCase):
+    def setUp(self):
+        self.offset = session.spoken_since(0)[1]  # what was said before this program is not its
+        self.program = Program()
+        self.addCleanup(self.program.close)
+        # The window manager gives a new window the keyboard; the program must
+        # not keep it from doing so (a window marked "skip task bar" gets none
+        # from openbox).
+        self.assertTrue(wait_until(lambda: self.has_the_keyboard(self.program), timeout=5),
+                        "the window manager gave the program's window no keyboard")
+
+    @staticmethod
+    def has_the_keyboard(program):
+        return run("xdotool", "getwindowfocus", check=False).strip() == str(int(program.window, 0))
 
     def test_runs_beside_another_orca_of_the_same_user_and_leaves_it_running(self):
         # The session's Orca started and speaks (setUp heard the launch)
@@ -133,11 +145,12 @@ class HeardWithOrca(unittest.TestCase):
         self.assertHeard(["4"], self.hear("Up"))
         self.assertHeard(["3"], self.hear("Down"))
 
-    def test_the_keys_typed_are_echoed_and_a_typed_number_is_heard(self):
+    def test_the_keys_typed_are_echoed_once_and_a_step_from_them_is_heard(self):
         self.heard_until_quiet()
         self.assertHeard(["left control", "a"], self.hear("ctrl+a"))
         self.assertHeard(["backspace"], self.hear("BackSpace"))
-        self.assertHeard(["7", "7"], self.hear(typed="7"))  # the key, then the new value
+        self.assertEqual(["7"], self.hear(typed="7"))  # the key, once: typing is no step
+        self.assertHeard(["8"], self.hear("Up"))
 
     def test_start_is_a_toggle_heard_pressed_while_the_figure_runs(self):
         self.heard_until_quiet()
@@ -145,11 +158,14 @@ class HeardWithOrca(unittest.TestCase):
         self.assertHeard(["pressed"], self.hear("space"))
         self.assertHeard(["not pressed"], self.hear("space"))
 
-    def test_while_the_figure_runs_the_spin_button_takes_the_keys_and_is_heard(self):
+    def test_while_the_figure_runs_the_spin_button_takes_the_keys_and_is_heard_working(self):
         self.heard_until_quiet()
         self.hear("Tab")
         self.assertHeard(["pressed"], self.hear("space"))
-        self.assertHeard(["Число вершин 2 spin button.", "grayed."], self.hear("shift+Tab"))
+        # The arrows that have the keyboard work: nothing of them is greyed.
+        said = self.hear("shift+Tab")
+        self.assertHeard(["Число вершин 2 spin button."], said)
+        self.assertNotIn("grayed.", said)
         self.assertHeard(["3"], self.hear("Up"))
         self.assertHeard(["2"], self.hear("Down"))
         self.assertHeard(["Старт toggle button pressed."], self.hear("Tab"))
@@ -173,6 +189,67 @@ class HeardWithOrca(unittest.TestCase):
         self.assertHeard(["Закрыть push button."], self.hear("Tab"))
         self.hear("space")
         self.assertEqual(self.program.wait_exit(), 0)
+
+
+# What a user does in the count field and on the buttons, heard from the
+# program as from GTK's own controls. Each step starts where the one before
+# it left the field: first the caret at the start of "2", nothing selected.
+# A step heard otherwise on purpose says what each says, and why.
+STEPS_HEARD_AS_IN_GTK = [
+    (["End"],), (["Left"],), (["Right"],), (["Home"],), (["ctrl+Right"],), (["ctrl+Left"],),
+    (["ctrl+a"],), (["BackSpace"],), (("type", "5"),), (["shift+Left"],),
+    # The caret stands after the 5 once the selection is gone, and is said.
+    (["Right"], {"program": ["Text unselected.", "blank"], "gtk": ["Text unselected."]}),
+    (["BackSpace"],), (("type", "4"),), (["Up"],), (["Down"],),
+    # A step leaves FLTK's caret after the number, GTK's before it.
+    (["shift+Home"], {"program": ["left shift", "4", "selected"], "gtk": ["left shift"]}),
+    (["Delete"], {"program": ["delete", "Text unselected."], "gtk": ["delete"]}),
+    (("type", "7"),),
+    # GTK takes the text as its number as it is left, and says it; the
+    # program reads the count when "Старт" is pressed, so nothing is taken.
+    (["Tab"], {"program": ["tab", "Старт toggle button not pressed."],
+               "gtk": ["tab", "7", "Старт toggle button not pressed."]}),
+    (["space"],), (["space"],), (["Tab"],),
+]
+
+
+@unittest.skipUnless(AVAILABLE and GTK_AVAILABLE,
+                     "GTK's controls are heard for what is normal (needs python3-gi, gir1.2-gtk-3.0)")
+class HeardAsGtkControlsAre(Listening, unittest.TestCase):
+    def hear_whole(self, start):
+        """What Orca says at each step of the table with a window started by start."""
+        self.offset = session.spoken_since(0)[1]
+        ended = start()
+        try:
+            self.assertHeard(["Число вершин 2 spin button."], self.heard_until_quiet())
+            self.hear("Home")  # GTK selects its field's text as it starts; FLTK does not
+            return self.heard_at_each([step[0] for step in STEPS_HEARD_AS_IN_GTK])
+        finally:
+            ended()
+            self.heard_until_quiet(timeout=1)
+
+    def test_each_step_in_the_field_and_on_the_buttons_is_heard_as_in_gtk(self):
+        def start_gtk_form():
+            form = subprocess.Popen(["/usr/bin/python3", GTK_FORM], stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+            def end():
+                form.kill()
+                form.wait()
+            return end
+
+        def start_program():
+            program = Program()
+            return program.close
+
+        gtk = self.hear_whole(start_gtk_form)
+        program = self.hear_whole(start_program)
+        for (keys, *difference), heard_in_gtk, heard in zip(STEPS_HEARD_AS_IN_GTK, gtk, program):
+            with self.subTest(step=keys):
+                if difference:
+                    self.assertEqual({"program": heard, "gtk": heard_in_gtk}, difference[0])
+                else:
+                    self.assertEqual(heard, heard_in_gtk)
 
 
 if __name__ == "__main__":
