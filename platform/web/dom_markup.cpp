@@ -85,7 +85,12 @@ std::string ControlMarkup(int id, const Element& e, bool first) {
     if (e.spin) {
       markup += " role=\"spinbutton\"" + Attribute("aria-valuemin", std::to_string(e.minimum)) +
                 Attribute("aria-valuemax", std::to_string(e.maximum));
-      if (ShowsNumber(e.text)) markup += Attribute("aria-valuenow", std::to_string(std::atoi(e.text.c_str())));
+      // As spin_button.js tells it: the count, when the text shows one
+      // within the bounds, and the text.
+      if (ShowsNumber(e.text)) {
+        const int count = std::atoi(e.text.c_str());
+        if (count >= e.minimum && count <= e.maximum) markup += Attribute("aria-valuenow", std::to_string(count));
+      }
       markup += Attribute("aria-valuetext", e.text);
     }
     return markup + (first ? " autofocus>" : ">");

@@ -5,6 +5,7 @@
 
 const SpinButtons = (() => {
   const arrowsOf = new Map();  // a spinner's arrows, by their field
+  const boundsOf = new Map();  // a field's [minimum, maximum]
 
   const plainArrowKey = (event) => (event.key === "ArrowUp" || event.key === "ArrowDown") &&
       !event.altKey && !event.ctrlKey && !event.metaKey && !event.shiftKey;
@@ -18,15 +19,26 @@ const SpinButtons = (() => {
     });
   }
 
-  // A spin button's value is the number its text shows, when it shows one
-  // (a plain decimal, as the spinner writes it); its text is always read.
+  // The count a text shows: a plain decimal within the bounds, as the
+  // spinner writes it; null for any other text.
+  function countIn(text, [minimum, maximum]) {
+    if (!/^\s*[+-]?\d+$/.test(text)) return null;
+    const count = Number.parseInt(text, 10);
+    return count >= minimum && count <= maximum ? count : null;
+  }
+
+  // A spin button's value is the count its text shows, when it shows one;
+  // any other text ("abc", "11", nothing) has no number, only its text as
+  // the value's text.
   function showValue(field) {
-    const text = field.value;
+    const bounds = boundsOf.get(field);
+    if (!bounds) return;
+    const count = countIn(field.value, bounds);
     for (const element of [field, arrowsOf.get(field)]) {
       if (!element) continue;
-      if (/^\s*[+-]?\d+$/.test(text)) element.setAttribute("aria-valuenow", Number.parseInt(text, 10));
-      else element.removeAttribute("aria-valuenow");
-      element.setAttribute("aria-valuetext", text);
+      if (count === null) element.removeAttribute("aria-valuenow");
+      else element.setAttribute("aria-valuenow", count);
+      element.setAttribute("aria-valuetext", field.value);
     }
   }
 
@@ -76,6 +88,7 @@ const SpinButtons = (() => {
   // the arrows' keys step as STEP does.
   function join(field, arrows, minimum, maximum, step) {
     arrowsOf.set(field, arrows);
+    boundsOf.set(field, [minimum, maximum]);
     for (const element of [field, arrows]) {
       element.setAttribute("aria-valuemin", minimum);
       element.setAttribute("aria-valuemax", maximum);
