@@ -11,7 +11,9 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import time
 
+from commands import run
 from displays import PrivateDisplay
 from waiting import wait_until
 
@@ -19,7 +21,6 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 AVAILABLE = os.path.exists(BUS_LAUNCHER) and all(
     shutil.which(tool) for tool in ("orca", "openbox", "dbus-daemon"))
 HERE = os.path.dirname(os.path.abspath(__file__))
-
 
 
 class OrcaSession:
@@ -116,3 +117,45 @@ class OrcaSession:
                 process.wait()
         self.display.stop()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class Listening:
+    """What Orca says as keys are pressed: for a test case whose session is
+    an OrcaSession and whose offset is where in its speech the test began."""
+
+    def heard_until_quiet(self, quiet=0.8, timeout=10):
+        """What Orca says from the last step on: waits for it to say something,
+        then for it to say nothing more for a while."""
+        said, offset = self.session.spoken_since(self.offset)
+        deadline = time.monotonic() + timeout
+        last_change = time.monotonic()
+        while time.monotonic() < deadline and (not said or time.monotonic() - last_change < quiet):
+            time.sleep(0.05)
+            more, offset = self.session.spoken_since(offset)
+            if more:
+                said += more
+                last_change = time.monotonic()
+        self.offset = offset
+        return said
+
+    def hear(self, *keys, typed=None):
+        """Presses keys (or types text) as a user does; what Orca says then."""
+        if typed is not None:
+            run("xdotool", "type", "--delay", "60", "--", typed)
+        else:
+            for key in keys:
+                run("xdotool", "key", key)
+                time.sleep(0.15)
+        return self.heard_until_quiet()
+
+    def heard_at_each(self, steps):
+        """What Orca says at each of the steps, a list of keys or ("type", text)."""
+        return [self.hear(typed=step[1]) if step[0] == "type" else self.hear(*step) for step in steps]
+
+    def assertHeard(self, expected, said):
+        """That the utterances expected were said, in this order (others may come between)."""
+        position = 0
+        for utterance in said:
+            if position < len(expected) and utterance == expected[position]:
+                position += 1
+        self.assertEqual(position, len(expected), "expected %r in order, heard %r" % (expected, said))

@@ -9,12 +9,11 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
 from build_under_test import WINE
 from commands import run
-from orca_session import AVAILABLE as ORCA_AVAILABLE, OrcaSession
+from orca_session import AVAILABLE as ORCA_AVAILABLE, Listening, OrcaSession
 from program import Program
 from waiting import wait_until
 
@@ -68,51 +67,10 @@ def tearDownModule():
             os.environ[name] = value
 
 
-class Listening:
-    """What Orca says as keys are pressed."""
-
-    def heard_until_quiet(self, quiet=0.8, timeout=10):
-        """What Orca says from the last step on: waits for it to say something,
-        then for it to say nothing more for a while."""
-        said, offset = session.spoken_since(self.offset)
-        deadline = time.monotonic() + timeout
-        last_change = time.monotonic()
-        while time.monotonic() < deadline and (not said or time.monotonic() - last_change < quiet):
-            time.sleep(0.05)
-            more, offset = session.spoken_since(offset)
-            if more:
-                said += more
-                last_change = time.monotonic()
-        self.offset = offset
-        return said
-
-    def hear(self, *keys, typed=None):
-        """Presses keys (or types text) as a user does; what Orca says then."""
-        if typed is not None:
-            run("xdotool", "type", "--delay", "60", "--", typed)
-        else:
-            for key in keys:
-                run("xdotool", "key", key)
-                time.sleep(0.15)
-        return self.heard_until_quiet()
-
-    def heard_at_each(self, steps):
-        """What Orca says at each of the steps, a list of keys or ("type", text)."""
-        return [self.hear(typed=step[1]) if step[0] == "type" else self.hear(*step) for step in steps]
-
-    def assertHeard(self, expected, said):
-        """That the utterances expected were said, in this order (others may come between)."""
-        position = 0
-        for utterance in said:
-            if position < len(expected) and utterance == expected[position]:
-                position += 1
-        self.assertEqual(position, len(expected), "expected %r in order, heard %r" % (expected, said))
-
-
-
 @unittest.skipUnless(AVAILABLE, "Orca is the Linux desktop's screen reader (needs orca, openbox, at-spi2-core)")
 class HeardWithOrca(Listening, unittest.TestCase):
     def setUp(self):
+        self.session = session
         self.offset = session.spoken_since(0)[1]  # what was said before this program is not its
         self.program = Program()
         self.addCleanup(self.program.close)
@@ -218,6 +176,7 @@ STEPS_HEARD_AS_IN_GTK = [
 class HeardAsGtkControlsAre(Listening, unittest.TestCase):
     def hear_whole(self, start):
         """What Orca says at each step of the table with a window started by start."""
+        self.session = session
         self.offset = session.spoken_since(0)[1]
         ended = start()
         try:

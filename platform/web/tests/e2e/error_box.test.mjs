@@ -67,3 +67,29 @@ describe("the error box", () => {
     await page.done();
   });
 });
+
+describe("the error box from the keyboard", () => {
+  const focused = (page) => page.evaluate(() => document.activeElement.id);
+
+  it("has the keyboard itself as it opens, then its button; a key before then is the button's", async () => {
+    const page = await fresh();
+    await replaceCount(page, "abc");
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => document.getElementById("error-box").open, { timeout: 3000 });
+    assert.equal(await focused(page), "error-box");
+    await page.waitForFunction(() => document.activeElement.id === "error-ok", { timeout: 2000 });
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.getElementById("error-box").open, { timeout: 2000 });
+    // Again, with Return at once: the box closes as OK closes it.
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => document.getElementById("error-box").open, { timeout: 3000 });
+    assert.equal(await focused(page), "error-box");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.getElementById("error-box").open, { timeout: 2000 });
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), "Старт");
+    await sleep(300);  // no button takes the keyboard after the box has gone
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), "Старт");
+    await page.done();
+  });
+});

@@ -89,9 +89,13 @@ describe("start-up", () => {
     await spin(page, 1);
     await page.keyboard.press("ArrowUp");
     assert.equal(await page.$eval("[role=spinbutton]", (f) => f.getAttribute("aria-valuenow")), "4");
-    await replaceCount(page, "abc");
-    assert.deepEqual(await page.$eval("[role=spinbutton]", (f) => [f.getAttribute("aria-valuenow"),
-                                                                    f.getAttribute("aria-valuetext")]), [null, "abc"]);
+    // A text that is no count has no number, only its text.
+    for (const [text, value] of [["abc", null], ["11", null], ["1", null], ["", null], [" 7", "7"], ["10", "10"]]) {
+      await replaceCount(page, text);
+      assert.deepEqual(await page.$eval("[role=spinbutton]", (f) => [f.getAttribute("aria-valuenow"),
+                                                                      f.getAttribute("aria-valuetext")]),
+                       [value, text], `for "${text}"`);
+    }
     await replaceCount(page, "2");
     const order = [];
     for (let i = 0; i < 3; i++) {

@@ -1,0 +1,89 @@
+"""What a blind user hears of the page: Debian's Orca itself and Debian's
+chromium, in the session the Linux program's screen-reader suite uses (a
+display of its own, openbox, a private session bus with the accessibility
+bus, speech that says nothing and is read back from Orca's debug file). The
+site in $PROJECT1_SITE is served over http on loopback and shown as an app
+window; the page is worked by keys alone."""
+
+import functools
+import http.server
+import os
+import shutil
+import subprocess
+import tempfile
+import threading
+import unittest
+
+from orca_session import AVAILABLE as ORCA_AVAILABLE, Listening, OrcaSession
+
+SITE = os.environ.get("PROJECT1_SITE")
+AVAILABLE = ORCA_AVAILABLE and bool(SITE) and shutil.which("chromium") is not None
+session = server = saved_display = None
+
+
+class QuietFiles(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+def setUpModule():
+    global session, server, saved_display
+    if not AVAILABLE:
+        return
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(QuietFiles, directory=SITE))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        session = OrcaSession()
+    except BaseException:
+        server.shutdown()
+        raise
+    # The keys go to the session's display.
+    saved_display = os.environ.get("DISPLAY")
+    os.environ["DISPLAY"] = session.env["DISPLAY"]
+
+
+def tearDownModule():
+    if not AVAILABLE:
+        return
+    session.stop()
+    server.shutdown()
+    server.server_close()
+    if saved_display is None:
+        os.environ.pop("DISPLAY", None)
+    else:
+        os.environ["DISPLAY"] = saved_display
+
+
+@unittest.skipUnless(AVAILABLE, "needs Orca (orca, openbox, at-spi2-core), chromium and PROJECT1_SITE")
+class PageHeardWithOrca(Listening, unittest.TestCase):
+    def setUp(self):
+        self.session = session
+        self.offset = session.spoken_since(0)[1]
+        profile = tempfile.mkdtemp(prefix="project1-chromium-")
+        self.addCleanup(shutil.rmtree, profile, ignore_errors=True)
+        command = ["chromium", "--no-first-run", "--disable-gpu", "--disable-background-networking",
+                   "--disable-component-update", "--disable-sync", "--force-renderer-accessibility",
+                   "--user-data-dir=" + profile, "--window-size=900,700",
+                   "--app=http://127.0.0.1:%d/" % server.server_port]
+        if os.getuid() == 0:
+            command.append("--no-sandbox")  # chromium will not run as root otherwise
+        browser = subprocess.Popen(command, env=session.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, start_new_session=True)
+        self.addCleanup(browser.wait)
+        self.addCleanup(os.killpg, browser.pid, 9)
+        # The page is heard as it opens with the field that has the keyboard.
+        self.assertHeard(["Число вершин 2 spin button."], self.heard_until_quiet(quiet=1.5, timeout=30))
+
+    def test_a_bad_count_s_box_is_heard_once_with_its_button_and_the_keyboard_goes_back(self):
+        self.hear("ctrl+a")
+        self.assertHeard(["a", "b", "c"], self.hear(typed="abc"))
+        self.assertHeard(["Старт toggle button not pressed."], self.hear("Tab"))
+        said = self.hear("space")
+        message = "'abc' is not a valid integer value."
+        self.assertHeard(["Project1 " + message, "OK push button."], said)
+        self.assertEqual(sum(utterance.count(message) for utterance in said), 1, said)
+        self.assertHeard(["Старт toggle button not pressed."], self.hear("Return"))
+
+
+if __name__ == "__main__":
+    unittest.main()
