@@ -105,6 +105,12 @@ class Msaa(ProgramTest):
         # No state change of "Старт" at all: it was never pressed.
         told = self.told_while(press_and_dismiss, 3000)
         self.assertEqual([t for t in told if t[0] == "state" and t[1] == "Старт"], [], told)
+        # The box's button had the keyboard, then "Старт" again, and nothing
+        # after it: no focus told for a window that is gone.
+        focus = [t[1:3] for t in told if t[0] == "focus"]
+        self.assertIn(("OK", ""), focus, told)
+        self.assertEqual(focus[-1], ("Старт", ""), told)
+        self.assertNotIn(("", "gone"), focus, told)
 
     def test_the_cross_s_action_ends_the_program_with_code_0(self):
         self.press("Старт")

@@ -5,8 +5,10 @@
 // (roles and states as the numbers of oleacc.h), in UTF-8.
 // With "press NAME" it does the default action of the control so named.
 // With "watch MILLISECONDS" it listens that long, out of context, for the
-// value and state changes the program's controls tell (SetWinEventHook),
-// and prints "ready", then for each: value|state <tab> NAME <tab> VALUE <tab> STATE.
+// value and state changes the program's controls tell and the focus moves
+// among its windows (SetWinEventHook), and prints "ready", then for each,
+// in the order told: value|state|focus <tab> NAME <tab> VALUE <tab> STATE
+// (focus <tab> <tab> gone <tab> 0 for a window gone before it was read).
 #include <windows.h>
 #include <oleacc.h>
 
@@ -65,18 +67,52 @@ Seen Look(HWND window, long which) {
 
 HWND program_window = nullptr;
 
+DWORD program_process = 0;
+
+struct Event {
+  DWORD kind;
+  HWND window;
+  LONG object, child;
+};
+std::vector<Event> events;  // told, not read yet
+
+// Events are only noted as they come and read one at a time after: reading
+// one asks the program, and the events that come meanwhile would otherwise
+// be read inside it, and printed before it.
 void CALLBACK Told(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
-  if (event != EVENT_OBJECT_VALUECHANGE && event != EVENT_OBJECT_STATECHANGE) return;
-  if (object != OBJID_CLIENT || child != CHILDID_SELF || !window || !IsChild(program_window, window)) return;
-  const Seen seen = Look(window, OBJID_CLIENT);
-  std::printf("%s\t%s\t%s\t%ld\n", event == EVENT_OBJECT_VALUECHANGE ? "value" : "state", seen.name.c_str(),
-              seen.value.c_str(), seen.state);
-  std::fflush(stdout);
+  events.push_back({event, window, object, child});
+}
+
+bool OfTheProgram(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return window && process == program_process;
+}
+
+void Read(const Event& event) {
+  if (event.object != OBJID_CLIENT || event.child != CHILDID_SELF) return;
+  if (event.kind == EVENT_OBJECT_FOCUS) {
+    // Any window of the program's, its box's too; one gone before it is
+    // read is told so.
+    if (!IsWindow(event.window)) {
+      std::printf("focus\t\tgone\t0\n");
+      return;
+    }
+    if (!OfTheProgram(event.window)) return;
+  } else if (event.kind != EVENT_OBJECT_VALUECHANGE && event.kind != EVENT_OBJECT_STATECHANGE) {
+    return;
+  } else if (!IsChild(program_window, event.window)) {
+    return;
+  }
+  const Seen seen = Look(event.window, OBJID_CLIENT);
+  const char* kind = event.kind == EVENT_OBJECT_FOCUS ? "focus" : event.kind == EVENT_OBJECT_VALUECHANGE ? "value"
+                                                                                                          : "state";
+  std::printf("%s\t%s\t%s\t%ld\n", kind, seen.name.c_str(), seen.value.c_str(), seen.state);
   if (seen.object) seen.object->Release();
 }
 
 int Watch(DWORD milliseconds) {
-  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, Told, 0, 0,
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, Told, 0, 0,
                                        WINEVENT_OUTOFCONTEXT);
   if (!hook) return 3;
   std::printf("ready\n");
@@ -86,6 +122,12 @@ int Watch(DWORD milliseconds) {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, until - now, QS_ALLINPUT);
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    while (!events.empty()) {
+      const Event next = events.front();
+      events.erase(events.begin());
+      Read(next);
+      std::fflush(stdout);
+    }
   }
   UnhookWinEvent(hook);
   return 0;
@@ -106,6 +148,7 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   program_window = window;
+  GetWindowThreadProcessId(window, &program_process);
   if (argc == 3 && std::wstring(argv[1]) == L"watch") return Watch(static_cast<DWORD>(_wtoi(argv[2])));
   std::vector<HWND> children;
   EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&children));
