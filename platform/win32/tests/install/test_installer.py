@@ -14,6 +14,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 SOURCE_DIR = os.environ["SOURCE_DIR"]
@@ -48,7 +49,9 @@ def make_msi(version, folder, executable=None):
     """The same installer at another version, as a later release would be, or
     at the same version from another build of the program."""
     output = os.path.join(folder, "Project1-%s.msi" % version)
-    subprocess.run(["cmake", "-DWIXL=" + os.environ["WIXL"], "-DWXS=" + os.environ["WXS"], "-DOUTPUT=" + output,
+    subprocess.run(["cmake", "-DWIXL=" + os.environ["WIXL"], "-DPYTHON=/usr/bin/python3",
+                    "-DSTAMP=" + os.path.join(SOURCE_DIR, "platform", "win32", "installer", "stamp_msi.py"),
+                    "-DSOURCE_DIR=" + SOURCE_DIR, "-DWXS=" + os.environ["WXS"], "-DOUTPUT=" + output,
                     "-DVERSION=" + version, "-DEXECUTABLE=" + (executable or os.environ["EXECUTABLE"]),
                     "-DLICENCE=" + os.path.join(SOURCE_DIR, "LICENSE"), "-DICON=" + os.environ["ICON"],
                     "-DINSTALL_ACTIONS=" + os.environ["INSTALL_ACTIONS"], "-P", os.environ["MAKE_MSI"]],
@@ -66,7 +69,22 @@ def another_build(folder):
     return copy
 
 
+def package_code(msi):
+    summary = subprocess.run(["msiinfo", "suminfo", msi], check=True, capture_output=True, text=True).stdout
+    return next(line.split(": ", 1)[1] for line in summary.splitlines() if line.startswith("Revision number"))
+
+
 class Package(unittest.TestCase):
+    def test_one_build_makes_the_same_package_anywhere_at_any_time_and_another_build_another(self):
+        first = make_msi("1.0.0", tempfile.mkdtemp())
+        time.sleep(1.1)  # the summary's times are in seconds
+        again = make_msi("1.0.0", tempfile.mkdtemp())
+        with open(first, "rb") as one, open(again, "rb") as other:
+            self.assertTrue(one.read() == other.read(), "the same build made two packages")
+        other_build = make_msi("1.0.0", tempfile.mkdtemp(), another_build(tempfile.mkdtemp()))
+        self.assertNotEqual(package_code(other_build), package_code(first))
+        self.assertEqual(product_code(other_build), product_code(first))
+
     def test_every_folder_it_makes_in_the_profile_is_removed_on_uninstall(self):
         # Windows' own rule for per-user packages: a folder made under the
         # user's profile stays after the uninstall unless a row of the
