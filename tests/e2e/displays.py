@@ -44,5 +44,10 @@ class PrivateDisplay(SharedDisplay):
         self.env = dict(os.environ, DISPLAY=self.name)
 
     def stop(self):
-        self.server.kill()
-        self.server.wait()
+        # Ended as it asks to be, so that it removes its socket and lock file.
+        self.server.terminate()
+        try:
+            self.server.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.server.kill()
+            self.server.wait()
