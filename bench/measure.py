@@ -22,6 +22,10 @@ With ARM64_BUILD naming an arm64 build folder (scripts/build-arm64), it
 measures that build's Project1 and raw-Xlib yardstick instead, both under
 qemu-user, with this machine's own tools: emulated figures, not a board's.
 
+It tells on stderr what it measures as it goes, each part and round, with
+about how long the part has left. LINUX_CORES (taskset's list) holds the
+Linux programs to those cores; unset, they run where the system puts them.
+
 Usage: /usr/bin/python3 measure.py BUILD-DIR [SECONDS] [WINDOWS-BUILD-DIR]"""
 
 import os
@@ -43,6 +47,30 @@ WINDOWS_CORES = os.environ.get("WINDOWS_CORES", "0,1")
 TOOLS = os.path.join(BUILD or os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build-bench"),
                      "platform", "x11", "bench")
 ARM64_BUILD = os.environ.get("ARM64_BUILD")
+LINUX_CORES = os.environ.get("LINUX_CORES")
+HELD = ["taskset", "-c", LINUX_CORES] if LINUX_CORES else []
+
+
+def duration(seconds):
+    minutes, seconds = divmod(int(round(seconds)), 60)
+    return "%d min %02d s" % (minutes, seconds) if minutes else "%d s" % seconds
+
+
+class Progress:
+    """Tells on stderr which measurement of a part comes next and about how
+    long the part has left, from the time its measurements have taken so
+    far (before the first, from the length of one)."""
+
+    def __init__(self, part, steps, guess_seconds):
+        self.part, self.steps, self.guess = part, steps, guess_seconds
+        self.done, self.started = 0, time.monotonic()
+
+    def next(self, what):
+        each = (time.monotonic() - self.started) / self.done if self.done else self.guess
+        print("  %s: %s (%d of %d, about %s left)" % (self.part, what, self.done + 1, self.steps,
+                                                       duration(each * (self.steps - self.done))),
+              file=sys.stderr, flush=True)
+        self.done += 1
 
 
 def cpu_seconds(pid):
@@ -71,7 +99,7 @@ def wineserver_pid(prefix):
 
 def measure(env, name, command, start_animation, gap_ms=0, helper=None):
     """One round of one program; helper names a process whose CPU time counts as the program's."""
-    launch = subprocess.run([os.path.join(TOOLS, "launch_timer"), name] + command, env=env, check=True,
+    launch = subprocess.run([*HELD, os.path.join(TOOLS, "launch_timer"), name] + command, env=env, check=True,
                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.split()
     pid, startup_ms = int(launch[0]), float(launch[1])
     try:
@@ -171,22 +199,29 @@ def measure_linux(title, build, emulator=()):
     orca = OrcaSession() if not emulator and ORCA_AVAILABLE else None
     rounds = {"Project1": [], "raw": [], "accessible": [], "orca": [], "orca_raw": []}
     orca_cpu = []
+    progress = Progress(title, ROUNDS * (2 + bool(bus) + 2 * bool(orca)), SECONDS + 3)
     try:
-        for _ in range(ROUNDS):
+        for round_number in range(1, ROUNDS + 1):
+            step = lambda what: progress.next("round %d of %d, %s" % (round_number, ROUNDS, what))  # noqa: E731
+            step("Project1")
             rounds["Project1"].append(measure(env, "Project1", [*emulator, os.path.join(build, "app", "Project1")],
                                               start_project1))
+            step("raw Xlib")
             rounds["raw"].append(measure(env, "raw_xlib_polygon",
                                          [*emulator, os.path.join(build, "platform", "x11", "bench", "raw_xlib_polygon")],
                                          lambda env: None))
             if bus:
+                step("Project1 with an assistive tool listening")
                 rounds["accessible"].append(measure(bus.env, "Project1", [os.path.join(build, "app", "Project1")],
                                                     start_project1))
             if orca:
+                step("Project1 read by Orca")
                 before = cpu_seconds(orca.orca.pid)
                 rounds["orca"].append(measure(orca.env, "Project1", [os.path.join(build, "app", "Project1")],
                                               start_project1))
                 orca_cpu.append(cpu_seconds(orca.orca.pid) - before)
                 # The yardstick on the same display, under the same window manager.
+                step("raw Xlib beside Orca")
                 rounds["orca_raw"].append(measure(orca.env, "raw_xlib_polygon",
                                                   [os.path.join(build, "platform", "x11", "bench", "raw_xlib_polygon")],
                                                   lambda env: None))
@@ -223,6 +258,7 @@ def measure_windows():
     # The wine server starts with the prefix, and every process of it keeps
     # to the same cores, the programs' and the server's alike.
     wine = ["taskset", "-c", WINDOWS_CORES, "wine"]
+    print("  Windows under Wine: preparing the bench's Wine prefix (%s)" % prefix, file=sys.stderr, flush=True)
     subprocess.run(["taskset", "-c", WINDOWS_CORES, "wineboot", "-i"], env=env, check=True, **quiet)
     server = lambda: wineserver_pid(prefix)
     program = os.path.join(WINDOWS_BUILD, "app", "Project1.exe")
@@ -232,10 +268,14 @@ def measure_windows():
     runs = [("Project1", "Project1", [*wine, program], start_project1),
             ("away", "Project1", [*wine, program], start_project1_pointer_away),
             ("raw", "raw_win32_polygon", [*wine, raw_program], lambda env: None)]
+    labels = {"Project1": "Project1, pointer on \"Старт\"", "away": "Project1, pointer away",
+              "raw": "raw Win32"}
+    progress = Progress("Windows under Wine", WINDOWS_ROUNDS * len(runs), SECONDS + 5)
     try:
         for round_number in range(WINDOWS_ROUNDS):
             shift = round_number % len(runs)
             for key, name, command, start in runs[shift:] + runs[:shift]:
+                progress.next("round %d of %d, %s" % (round_number + 1, WINDOWS_ROUNDS, labels[key]))
                 rounds[key].append(measure(env, name, command, start, gap_ms=2, helper=server))
     finally:
         subprocess.run(["wineserver", "-k"], env=env, **quiet)

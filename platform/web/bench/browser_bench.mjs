@@ -4,11 +4,14 @@
 // and the site's size, gzipped (first_paint.mjs times the first paint). The two
 // pages are measured in turns, ROUNDS rounds each, and every figure is the
 // median of its rounds, which keeps a passing disturbance out of the ratios.
+// It tells on stderr what it measures as it goes. BROWSER_CORES (taskset's
+// list) holds each Chromium to those cores; unset, it runs on all.
 // Usage: node browser_bench.mjs SITE-DIR [SECONDS] [ROUNDS]
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { click, launch, open, serve, sleep, spin, BUTTON1 } from "../tests/e2e/browser.mjs";
+import { progress } from "./progress.mjs";
 
 const SITE = path.resolve(process.argv[2]);
 const SECONDS = Number(process.argv[3] ?? 10);
@@ -38,7 +41,7 @@ function cpuOfTree(pid) {
 }
 
 async function measure(url, start, countTicks) {
-  const chromium = await launch();
+  const chromium = await launch({ cores: process.env.BROWSER_CORES ?? null });
   try {
     // A browser that is up already, as a user's is: a first page warms it,
     // then the site's first visit.
@@ -75,11 +78,14 @@ try {
   }, (page) => page.evaluate(() => Module._project1_ticks_run()));
   const yardstick = () => measure(plain.url, async () => {}, (page) => page.evaluate(() => window.ticks));
   const rounds = { project1: [], yardstick: [] };
+  const next = progress("The page's ticks", 2 * ROUNDS, SECONDS + 4);
   for (let round = 0; round < ROUNDS; round++) {
+    const told = (what) => next(`round ${round + 1} of ${ROUNDS}, ${what}`);
     // Each round starts with the other page, so that neither always goes first.
-    if (round % 2) rounds.yardstick.push(await yardstick());
+    if (round % 2) { told("plain JavaScript"); rounds.yardstick.push(await yardstick()); }
+    told("Project1");
     rounds.project1.push(await project1());
-    if (!(round % 2)) rounds.yardstick.push(await yardstick());
+    if (!(round % 2)) { told("plain JavaScript"); rounds.yardstick.push(await yardstick()); }
   }
   const size = readdirSync(SITE).reduce((sum, name) => sum + gzipSync(readFileSync(path.join(SITE, name)), { level: 9 }).length, 0);
 

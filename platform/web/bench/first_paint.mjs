@@ -8,11 +8,15 @@
 // every figure is the median of its rounds.
 // Each row gives the middle half of the rounds' own ratios (each round
 // pairs one visit of each page) beside the ratio of the medians.
+// It tells on stderr what it measures as it goes. ONE_CORE (0) is the core of
+// the one-core rows; BROWSER_CORES (taskset's list) those of the others,
+// unset all of them.
 // Usage: node first_paint.mjs SITE-DIR [ROUNDS (20)]
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { availableParallelism, tmpdir } from "node:os";
 import path from "node:path";
 import { launch, serve } from "../tests/e2e/browser.mjs";
+import { progress } from "./progress.mjs";
 
 const SITE = path.resolve(process.argv[2]);
 const ROUNDS = Number(process.argv[3] ?? 20);
@@ -68,13 +72,19 @@ try {
   console.log(`| First contentful paint, ms (median of ${ROUNDS} rounds) | Project1 | static page | ratio ` +
               "| middle half of the rounds' ratios |");
   console.log("| --- | ---: | ---: | ---: | --- |");
-  for (const [label, cores] of [["one core", "0"], [`all ${availableParallelism()} cores`, null]]) {
+  const oneCore = process.env.ONE_CORE ?? "0", otherCores = process.env.BROWSER_CORES ?? null;
+  const settings = [[`one core (${oneCore})`, oneCore],
+                    [otherCores === null ? `all ${availableParallelism()} cores` : `cores ${otherCores}`, otherCores]];
+  const next = progress("First paint", settings.length * 2 * ROUNDS, 3);
+  for (const [label, cores] of settings) {
     const project1 = [], yardstick = [];
     for (let round = 0; round < ROUNDS; round++) {
+      const told = (what) => next(`${label}, round ${round + 1} of ${ROUNDS}, ${what}`);
       // Each round starts with the other page, so that neither always goes first.
-      if (round % 2) yardstick.push(await visits(plain.url, cores, false));
+      if (round % 2) { told("static page"); yardstick.push(await visits(plain.url, cores, false)); }
+      told("Project1");
       project1.push(await visits(site.url, cores, true));
-      if (!(round % 2)) yardstick.push(await visits(plain.url, cores, false));
+      if (!(round % 2)) { told("static page"); yardstick.push(await visits(plain.url, cores, false)); }
     }
     for (const visit of ["first", "repeat"]) {
       const a = median(project1.map((r) => r[visit])), b = median(yardstick.map((r) => r[visit]));
