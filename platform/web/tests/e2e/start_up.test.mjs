@@ -45,7 +45,7 @@ describe("start-up", () => {
     await page.waitForFunction(() => document.fonts.status === "loaded");
     const fit = 360 / 688;
     const shown = await page.evaluate(() => ({
-      programThere: typeof Module._project1_clicked === "function",
+      programThere: typeof window.Module?._project1_clicked === "function",  // no Module at all before page.js starts it
       form: (({ x, y, width, height }) => [x, y, width, height])(document.querySelector(".form").getBoundingClientRect()),
       // Where they are drawn (a finger's buttons take touches beyond that).
       controls: [...document.querySelectorAll(".form .control")].map((e) => {
