@@ -10,9 +10,12 @@ class PrivateDisplays(unittest.TestCase):
     def test_a_private_display_once_stopped_leaves_no_socket(self):
         display = PrivateDisplay()
         socket = "/tmp/.X11-unix/X" + display.name.lstrip(":")
-        self.assertTrue(os.path.exists(socket), socket)
+        its_own = os.stat(socket).st_ino
         display.stop()
-        self.assertFalse(os.path.exists(socket), socket)
+        # The number is free again, and another suite's server may have
+        # taken it at once: its socket is another file.
+        left = os.stat(socket).st_ino if os.path.exists(socket) else None
+        self.assertNotEqual(left, its_own, socket)
 
 
 if __name__ == "__main__":
