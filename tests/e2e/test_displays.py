@@ -1,21 +1,19 @@
 """The tests' and benchmarks' own X displays leave nothing behind them."""
 
-import os
 import unittest
 
 from displays import PrivateDisplay
 
 
 class PrivateDisplays(unittest.TestCase):
-    def test_a_private_display_once_stopped_leaves_no_socket(self):
+    def test_a_private_display_ends_by_its_own_exit_which_removes_its_socket(self):
+        # The socket itself cannot be watched here: the suites beside this
+        # one start servers all the time, and one takes the freed number,
+        # its socket even the freed file's inode, at once. A server that ran
+        # its own exit (status 0) has removed its socket; one killed has not.
         display = PrivateDisplay()
-        socket = "/tmp/.X11-unix/X" + display.name.lstrip(":")
-        its_own = os.stat(socket).st_ino
         display.stop()
-        # The number is free again, and another suite's server may have
-        # taken it at once: its socket is another file.
-        left = os.stat(socket).st_ino if os.path.exists(socket) else None
-        self.assertNotEqual(left, its_own, socket)
+        self.assertEqual(display.server.returncode, 0)
 
 
 if __name__ == "__main__":
