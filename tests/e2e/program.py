@@ -110,13 +110,18 @@ class Program:
         self.press("ctrl+a", "BackSpace", "ctrl+v")
 
     def count_text(self):
-        """The count field's text, copied out through the clipboard."""
+        """The count field's text, copied out through the clipboard. Under
+        Wine a copy now and then never reaches the X clipboard (once in a
+        CI run of the whole table): a user copies again, and so does this,
+        up to three times."""
         sentinel = "\x01not copied yet"
-        own_clipboard(sentinel.encode())
-        self.click_control(EDIT1)
-        self.press("ctrl+a", "ctrl+c")
         read = lambda: run("xclip", "-selection", "clipboard", "-o", check=False)
-        wait_until(lambda: read() != sentinel, timeout=5)
+        for _ in range(3):
+            own_clipboard(sentinel.encode())
+            self.click_control(EDIT1)
+            self.press("ctrl+a", "ctrl+c")
+            if wait_until(lambda: read() != sentinel, timeout=5):
+                break
         return read()
 
     def field_is_enabled(self):
