@@ -327,12 +327,16 @@ gchar* TextAt(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start,
   return StringAt(text, offset, GranularityOf(boundary), start, end);
 }
 
-// The field's selection: one range, or none when the caret stands alone.
+// The field's selection in its text: one range, or none when the caret
+// stands alone.
+std::pair<gint, gint> SelectionIn(const TEdit& field, const std::string& text) {
+  const gint caret = CharacterOffset(text, field.position()), mark = CharacterOffset(text, field.mark());
+  return {std::min(caret, mark), std::max(caret, mark)};
+}
+
 std::pair<gint, gint> SelectionOf(const AccessibleWidget& widget) {
   const TEdit& field = FieldOf(widget);
-  const std::string whole = field.Text();
-  const gint caret = CharacterOffset(whole, field.position()), mark = CharacterOffset(whole, field.mark());
-  return {std::min(caret, mark), std::max(caret, mark)};
+  return SelectionIn(field, field.Text());
 }
 
 gint SelectionCount(AtkText* text) {
@@ -557,7 +561,7 @@ AccessibleWidget::State StateNow(const AccessibleWidget& widget) {
     now.editable = field.active_r();
     now.text = field.Text();
     now.caret = CharacterOffset(now.text, field.position());
-    std::tie(now.selection_start, now.selection_end) = SelectionOf(widget);
+    std::tie(now.selection_start, now.selection_end) = SelectionIn(field, now.text);
     now.step = widget.spinner ? widget.spinner->Position() : 0;
   }
   now.focused = IsFocused(widget);
