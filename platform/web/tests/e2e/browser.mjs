@@ -94,6 +94,10 @@ export async function launch({ cores = null, headed = false } = {}) {
   };
 }
 
+// The form shows before the program comes; the program has it once its
+// main routine has run.
+export const programThere = (page) => page.waitForFunction(() => window.Module?.calledRun === true, { timeout: 10000 });
+
 // A page of the site, its console and its errors kept.
 export async function open(browser, url, { ratio = 1, context = null } = {}) {
   const page = await (context ?? browser).newPage();
@@ -103,7 +107,7 @@ export async function open(browser, url, { ratio = 1, context = null } = {}) {
   page.on("pageerror", (error) => page.problems.push(String(error)));
   page.on("dialog", (dialog) => { page.problems.push("a " + dialog.type() + " appeared"); dialog.dismiss(); });
   await page.goto(url, { waitUntil: "load" });
-  await page.waitForSelector(".form:not([hidden]) canvas", { timeout: 10000 }).catch(() => {});
+  await programThere(page).catch(() => {});
   return page;
 }
 

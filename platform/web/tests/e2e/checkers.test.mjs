@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import path from "node:path";
 import { describe, it } from "node:test";
-import { replaceCount, sleep } from "./browser.mjs";
+import { programThere, replaceCount, sleep } from "./browser.mjs";
 import { site, chromium } from "./session.mjs";
 
 describe("the web's own checkers", () => {
@@ -23,7 +23,7 @@ describe("the web's own checkers", () => {
       await page.setViewport({ width: size.width, height: size.height, deviceScaleFactor: size.ratio,
                                isMobile: size.touch, hasTouch: size.touch });
       await page.goto(site.url, { waitUntil: "load" });
-      await page.waitForSelector(".form:not([hidden]) canvas");
+      await programThere(page);
       assert.deepEqual(await violations(page), [], "stopped");
       await page.$eval(".form button.control:not(.glyph)", (b) => b.click());
       await sleep(200);

@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, before, describe, it } from "node:test";
 import {
-  BITBTN1, BLACK, BUTTON1, FACE, UPDOWN1, blackPoints, canvasPixels, countText, fieldEnabled, launch, sleep,
+  BITBTN1, BLACK, BUTTON1, FACE, UPDOWN1, blackPoints, canvasPixels, countText, fieldEnabled, launch, programThere, sleep,
 } from "./browser.mjs";
 import { site, chromium, fresh, layoutShifts, insideControls } from "./session.mjs";
 
@@ -27,7 +27,7 @@ describe("every screen", () => {
       page.problems = [];
       page.on("pageerror", (error) => page.problems.push(String(error)));
       await page.goto(site.url, { waitUntil: "load" });
-      await page.waitForSelector(".form:not([hidden]) canvas");
+      await programThere(page);
       // Shown where it stays: nothing moved after it was first drawn.
       const shifts = await layoutShifts(page);
       assert.deepEqual(shifts, [], "the page moved as it started");

@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
-import { BITBTN1, BUTTON1, EDIT1, UPDOWN1, click, countText, errorBox, fieldEnabled, formOrigin, sleep } from "./browser.mjs";
+import { BITBTN1, BUTTON1, EDIT1, UPDOWN1, click, countText, errorBox, fieldEnabled, formOrigin, programThere, sleep } from "./browser.mjs";
 import { fresh } from "./session.mjs";
 
 const ACTIONS = JSON.parse(readFileSync(new URL("../../../../tests/user_actions.json", import.meta.url), "utf8"));
@@ -56,8 +56,10 @@ describe("what a user does, and what follows", () => {
     const skip = row.except?.web;
     it(row.does, { skip }, async () => {
       const page = await fresh();
-      if (row.steps.some((step) => step.by === "touch"))
-        await page.setViewport({ width: 900, height: 640, hasTouch: true, isMobile: false });
+      if (row.steps.some((step) => step.by === "touch")) {
+        await page.setViewport({ width: 900, height: 640, hasTouch: true, isMobile: false });  // reloads the page
+        await programThere(page);
+      }
       for (const step of [...ACTIONS.states[row.in], ...row.steps]) {
         await take(page, step);
         if (await ended(page)) break;
