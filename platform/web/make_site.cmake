@@ -20,6 +20,26 @@ foreach(file ${page} ${FILES})
   list(APPEND site_files ${name})
 endforeach()
 
+# The page's scripts, joined into the two it loads, each in the order its
+# parts use one another: start.js, what the page needs before its first
+# paint, and page.js, the rest, which start.js loads once the form is on the
+# screen. One request each, not one a part.
+function(join_scripts bundle)
+  set(text "")
+  foreach(part ${ARGN})
+    file(READ ${SITE}/${part} part_text)
+    string(APPEND text "${part_text}")
+    file(REMOVE ${SITE}/${part})
+  endforeach()
+  file(WRITE ${SITE}/${bundle} "${text}")
+  set(files ${site_files})
+  list(REMOVE_ITEM files ${ARGN})
+  list(APPEND files ${bundle})
+  set(site_files ${files} PARENT_SCOPE)
+endfunction()
+join_scripts(start.js fit.js kept_click.js status_line.js page_start.js)
+join_scripts(page.js spin_button.js error_box.js offline_copy.js frames.js page.js)
+
 # The form, as the program shows it first. A program that cannot start
 # writes none: its page reports the failure when the program runs there.
 set(markup_dir ${SITE}.markup)

@@ -6,7 +6,7 @@
 "use strict";
 
 class FormFit {
-  constructor(form, main, onRatio) {
+  constructor(form, main, onRatio = () => {}) {
     this.form = form;
     this.main = main;
     this.onRatio = onRatio;

@@ -1,16 +1,13 @@
-// The page's side of Project1: the program's files, fetched early where they
-// come by network, and the calls the program makes of its page. The
+// The page's side of Project1: the calls the program makes of its page. The
 // form's elements come with the page (the program wrote them at build time);
 // the program (its script and module, compiled from C++) takes them over and
 // calls Project1Page's methods; the page calls the program's entry points
-// (Module._project1_*).
+// (Module._project1_*). It comes once the form is on the screen, and starts
+// the program.
 "use strict";
 
 const Project1Page = (() => {
-  const program = document.currentScript.dataset.program;
-  // The site's files are named by their content; these are their names.
-  const files = JSON.parse(document.currentScript.dataset.files || "{}");
-  const fileUrl = (name) => new URL(files[name] ?? name, document.baseURI);
+  const {program, fileUrl, fit, keptClick} = PageStart;
   const scriptUrl = fileUrl(program + ".js");
   const controls = new Map();  // id -> element (for the spinner, its box)
   let form = document.querySelector("#program > .form"), canvas = null, context = null;
@@ -18,32 +15,14 @@ const Project1Page = (() => {
 
   const call = (entry, ...args) => Module["_project1_" + entry](...args);
 
-  // The program's script and module, fetched early but behind what the first
-  // paint needs, where they come from the network (a visit the worker does
-  // not answer). From the worker's cache they come at once when asked for:
-  // fetched early they would only hold back the first paint.
-  if (!navigator.serviceWorker?.controller) {
-    for (const [name, kind] of [[program + ".js", "script"], [program + ".wasm", "fetch"]]) {
-      const hint = Object.assign(document.createElement("link"), {rel: "preload", href: fileUrl(name).href, as: kind});
-      hint.fetchPriority = "low";
-      if (kind === "fetch") {
-        hint.type = "application/wasm";
-        hint.crossOrigin = "anonymous";
-      }
-      document.head.append(hint);
-    }
-  }
-
   // The surface is made at the device pixels a pixel of the form has, so the
   // figure bounces in device pixels, one device pixel wide; a change is a
-  // repaint. Fitted from the first paint on, the program or not.
-  const fit = new FormFit(form, document.getElementById("program"), (ratio) => {
+  // repaint.
+  fit.onRatio = (ratio) => {
     if (!programReady) return;
     if (surfaceRatio && ratio !== surfaceRatio) call("rescale", ratio);
     surfaceRatio = ratio;
-  });
-  fit.refit();
-  const keptClick = new KeptClick(form);
+  };
   const errorBox = new ErrorBox(document.getElementById("error-box"), () => form);
   const frames = new Frames((elapsed) => call("frame", elapsed), () => errorBox.open);
 
@@ -168,6 +147,4 @@ const Project1Page = (() => {
   };
 })();
 
-// The program comes once the form is on the screen: its download and
-// compiling do not hold back the first paint.
-requestAnimationFrame(() => setTimeout(() => Project1Page.start()));
+Project1Page.start();

@@ -2,8 +2,8 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import {
-  BITBTN1, BUTTON1, EDIT1, FACE, UPDOWN1, blackPoints, canvasPixels, click, countText, fieldEnabled, replaceCount,
-  sleep, spin,
+  BITBTN1, BUTTON1, EDIT1, FACE, UPDOWN1, blackPoints, canvasPixels, click, countText, fieldEnabled, programThere,
+  replaceCount, sleep, spin,
 } from "./browser.mjs";
 import { site, chromium, fresh, startStop } from "./session.mjs";
 
@@ -65,6 +65,29 @@ describe("start-up", () => {
     await page.waitForFunction(() => document.querySelector(".form input").disabled, { timeout: 10000 });
     await sleep(300);
     assert.ok(blackPoints(await canvasPixels(page)).size > 0, "the figure does not move");
+    await context.close();
+  });
+
+  it("paints the form before the rest of the page's scripts and the program are asked for, on a repeat visit", async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const first = await context.newPage();
+    await first.goto(site.url, { waitUntil: "load" });
+    await first.evaluate(() => navigator.serviceWorker.ready);
+    await first.close();
+    const page = await context.newPage();
+    await page.goto(site.url, { waitUntil: "load" });
+    await programThere(page);
+    const seen = await page.evaluate(async () => ({
+      controlled: Boolean(navigator.serviceWorker.controller),
+      scripts: (await (await fetch("./")).text()).match(/<script/g).length,
+      painted: performance.getEntriesByName("first-contentful-paint")[0].startTime,
+      asked: performance.getEntriesByType("resource").filter((e) => /\/(page|Project1)\.[0-9a-f]{10}\.(js|wasm)$/.test(e.name))
+        .map((e) => [e.name.replace(/^.*\/|\.[0-9a-f]{10}/g, ""), e.startTime]),
+    }));
+    assert.equal(seen.controlled, true, "the worker does not answer the repeat visit");
+    assert.equal(seen.scripts, 1, "the page loads more than one script before its first paint");
+    assert.deepEqual(seen.asked.map(([name]) => name).sort(), ["Project1.js", "Project1.wasm", "page.js"]);
+    for (const [name, at] of seen.asked) assert.ok(at > seen.painted, `${name} asked for at ${at} ms, the paint at ${seen.painted}`);
     await context.close();
   });
 

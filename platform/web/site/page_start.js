@@ -1,0 +1,63 @@
+// What the page does before its first paint: the form fitted to the
+// viewport, a click on it kept until the program has it, and the program's
+// files asked for early where they come by network. The rest of the page
+// (page.js, with the scripts it uses) comes once the form is on the screen:
+// run before the first frame, or just after it, it would only hold the
+// frame back.
+"use strict";
+
+const PageStart = (() => {
+  const script = document.currentScript;
+  const program = script.dataset.program;
+  // The site's files are named by their content; these are their names.
+  const files = JSON.parse(script.dataset.files || "{}");
+  const fileUrl = (name) => new URL(files[name] ?? name, document.baseURI);
+  const form = document.querySelector("#program > .form");
+
+  const fit = new FormFit(form, document.getElementById("program"));
+  fit.refit();
+  const keptClick = new KeptClick(form);
+
+  // Where they come from the network (a visit the worker does not answer),
+  // the rest of the page and the program are fetched at once, behind what
+  // the first paint needs. From the worker's cache they come at once when
+  // asked for: fetched early they would only hold back the first paint.
+  if (!navigator.serviceWorker?.controller) {
+    for (const [name, kind] of [["page.js", "script"], [program + ".js", "script"], [program + ".wasm", "fetch"]]) {
+      const hint = Object.assign(document.createElement("link"), {rel: "preload", href: fileUrl(name).href, as: kind});
+      hint.fetchPriority = "low";
+      if (kind === "fetch") {
+        hint.type = "application/wasm";
+        hint.crossOrigin = "anonymous";
+      }
+      document.head.append(hint);
+    }
+  }
+
+  // The first paint of the form's text and images is told once it is on the
+  // screen (a paint of the background alone may come a frame before it);
+  // where the browser tells none, or there is no form to paint, the next
+  // frame stands for it. What follows waits until the browser has nothing
+  // else to do, a moment at most.
+  function afterFirstPaint(then) {
+    const soon = () => (window.requestIdleCallback ? requestIdleCallback(then, {timeout: 100}) : setTimeout(then));
+    if (!form || !window.PerformanceObserver?.supportedEntryTypes?.includes("paint")) {
+      requestAnimationFrame(soon);
+      return;
+    }
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntriesByName("first-contentful-paint").length) return;
+      observer.disconnect();
+      soon();
+    }).observe({type: "paint", buffered: true});
+  }
+
+  afterFirstPaint(() => {
+    const rest = document.createElement("script");
+    rest.src = fileUrl("page.js").href;
+    rest.addEventListener("error", () => StatusLine.say(program + " could not be loaded.", true));
+    document.head.append(rest);
+  });
+
+  return {program, fileUrl, fit, keptClick};
+})();
