@@ -11,34 +11,13 @@ import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { click, launch, open, serve, sleep, spin, BUTTON1 } from "../tests/e2e/browser.mjs";
+import { cpuOfTree } from "./cpu.mjs";
 import { progress } from "./progress.mjs";
 
 const SITE = path.resolve(process.argv[2]);
 const SECONDS = Number(process.argv[3] ?? 10);
 const ROUNDS = Number(process.argv[4] ?? 5);
 const PLAIN = path.join(path.dirname(new URL(import.meta.url).pathname), "plain");
-const CLOCK_TICKS = 100;  // USER_HZ
-
-// The CPU time of a process and all its descendants, in seconds.
-function cpuOfTree(pid) {
-  const children = new Map();
-  const times = new Map();
-  for (const entry of readdirSync("/proc")) {
-    if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      const parent = Number(fields[1]);
-      times.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / CLOCK_TICKS);
-      if (!children.has(parent)) children.set(parent, []);
-      children.get(parent).push(Number(entry));
-    } catch { /* gone meanwhile */ }
-  }
-  let total = 0;
-  const walk = (p) => { total += times.get(p) ?? 0; for (const c of children.get(p) ?? []) walk(c); };
-  walk(pid);
-  return total;
-}
 
 async function measure(url, start, countTicks) {
   const chromium = await launch({ cores: process.env.BROWSER_CORES ?? null });

@@ -1,11 +1,12 @@
 // How soon the page shows its form: navigation to the first contentful
 // paint, Project1's site against a static page of the same elements (the
 // site's own page with the scripts taken out, its style sheet as a file, as
-// a plain static page has it), side by side
-// in one run, first visit (a new profile's) and repeat visit (the same
-// profile again, the site's worker in place), in a Chromium held to one core
-// and in one with all of them. The pages go in turns, ROUNDS rounds each;
-// every figure is the median of its rounds.
+// a plain static page has it), side by side in one run, first visit (a new
+// profile's) and repeat visit (the same profile again, the site's worker in
+// place, once the browser has done with the first visit, as it has when a
+// person comes back), in a Chromium held to one core and in one with all of
+// them. The pages go in turns, ROUNDS rounds each; every figure is the
+// median of its rounds.
 // Each row gives the middle half of the rounds' own ratios (each round
 // pairs one visit of each page) beside the ratio of the medians.
 // It tells on stderr what it measures as it goes. ONE_CORE (0) is the core of
@@ -16,6 +17,7 @@ import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync }
 import { availableParallelism, tmpdir } from "node:os";
 import path from "node:path";
 import { launch, serve } from "../tests/e2e/browser.mjs";
+import { settled } from "./cpu.mjs";
 import { progress } from "./progress.mjs";
 
 const SITE = path.resolve(process.argv[2]);
@@ -50,6 +52,7 @@ async function visits(url, cores, hasWorker) {
     const firstPaint = await paint(first);
     if (hasWorker) await first.evaluate(async () => { await navigator.serviceWorker.ready; });
     await first.close();
+    await settled(chromium.browser.process().pid);
     const again = await chromium.browser.newPage();
     await again.goto(url, { waitUntil: "load" });
     const repeatPaint = await paint(again);
