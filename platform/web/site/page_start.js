@@ -1,9 +1,8 @@
 // What the page does before its first paint: the form fitted to the
-// viewport, a click on it kept until the program has it, and the program's
-// files asked for early where they come by network. The rest of the page
-// (page.js, with the scripts it uses) comes once the form is on the screen:
-// run before the first frame, or just after it, it would only hold the
-// frame back.
+// viewport and a click on it kept until the program has it. The rest of the
+// page (page.js, with the scripts it uses) and the program come once the
+// form is on the screen: run before the first frame, or just after it, they
+// would only hold the frame back.
 "use strict";
 
 const PageStart = (() => {
@@ -17,22 +16,6 @@ const PageStart = (() => {
   const fit = new FormFit(form, document.getElementById("program"));
   fit.refit();
   const keptClick = new KeptClick(form);
-
-  // Where they come from the network (a visit the worker does not answer),
-  // the rest of the page and the program are fetched at once, behind what
-  // the first paint needs. From the worker's cache they come at once when
-  // asked for: fetched early they would only hold back the first paint.
-  if (!navigator.serviceWorker?.controller) {
-    for (const [name, kind] of [["page.js", "script"], [program + ".js", "script"], [program + ".wasm", "fetch"]]) {
-      const hint = Object.assign(document.createElement("link"), {rel: "preload", href: fileUrl(name).href, as: kind});
-      hint.fetchPriority = "low";
-      if (kind === "fetch") {
-        hint.type = "application/wasm";
-        hint.crossOrigin = "anonymous";
-      }
-      document.head.append(hint);
-    }
-  }
 
   // The first paint of the form's text and images is told once it is on the
   // screen (a paint of the background alone may come a frame before it);
@@ -53,6 +36,19 @@ const PageStart = (() => {
   }
 
   afterFirstPaint(() => {
+    // Where they come from the network (a visit the worker does not answer),
+    // the program's files are fetched beside the rest, not after it. Asked
+    // for before the paint, they would share a slow link with it.
+    if (!navigator.serviceWorker?.controller) {
+      for (const [name, kind] of [[program + ".js", "script"], [program + ".wasm", "fetch"]]) {
+        const hint = Object.assign(document.createElement("link"), {rel: "preload", href: fileUrl(name).href, as: kind});
+        if (kind === "fetch") {
+          hint.type = "application/wasm";
+          hint.crossOrigin = "anonymous";
+        }
+        document.head.append(hint);
+      }
+    }
     const rest = document.createElement("script");
     rest.src = fileUrl("page.js").href;
     rest.addEventListener("error", () => StatusLine.say(program + " could not be loaded.", true));

@@ -68,26 +68,30 @@ describe("start-up", () => {
     await context.close();
   });
 
-  it("paints the form before the rest of the page's scripts and the program are asked for, on a repeat visit", async () => {
+  it("paints the form before the rest of the page's scripts and the program are asked for, on a first and a repeat visit", async () => {
     const context = await chromium.browser.createBrowserContext();
-    const first = await context.newPage();
-    await first.goto(site.url, { waitUntil: "load" });
-    await first.evaluate(() => navigator.serviceWorker.ready);
-    await first.close();
-    const page = await context.newPage();
-    await page.goto(site.url, { waitUntil: "load" });
-    await programThere(page);
-    const seen = await page.evaluate(async () => ({
-      controlled: Boolean(navigator.serviceWorker.controller),
-      scripts: (await (await fetch("./")).text()).match(/<script/g).length,
-      painted: performance.getEntriesByName("first-contentful-paint")[0].startTime,
-      asked: performance.getEntriesByType("resource").filter((e) => /\/(page|Project1)\.[0-9a-f]{10}\.(js|wasm)$/.test(e.name))
-        .map((e) => [e.name.replace(/^.*\/|\.[0-9a-f]{10}/g, ""), e.startTime]),
-    }));
-    assert.equal(seen.controlled, true, "the worker does not answer the repeat visit");
-    assert.equal(seen.scripts, 1, "the page loads more than one script before its first paint");
-    assert.deepEqual(seen.asked.map(([name]) => name).sort(), ["Project1.js", "Project1.wasm", "page.js"]);
-    for (const [name, at] of seen.asked) assert.ok(at > seen.painted, `${name} asked for at ${at} ms, the paint at ${seen.painted}`);
+    const visit = async () => {
+      const page = await context.newPage();
+      await page.goto(site.url, { waitUntil: "load" });
+      await programThere(page);
+      const seen = await page.evaluate(async () => ({
+        controlled: Boolean(navigator.serviceWorker.controller),
+        scripts: (await (await fetch("./")).text()).match(/<script/g).length,
+        painted: performance.getEntriesByName("first-contentful-paint")[0].startTime,
+        asked: performance.getEntriesByType("resource").filter((e) => /\/(page|Project1)\.[0-9a-f]{10}\.(js|wasm)$/.test(e.name))
+          .map((e) => [e.name.replace(/^.*\/|\.[0-9a-f]{10}/g, ""), e.startTime]),
+      }));
+      assert.equal(seen.scripts, 1, "the page loads more than one script before its first paint");
+      assert.deepEqual(seen.asked.map(([name]) => name).sort(), ["Project1.js", "Project1.wasm", "page.js"]);
+      for (const [name, at] of seen.asked) assert.ok(at > seen.painted, `${name} asked for at ${at} ms, the paint at ${seen.painted}`);
+      return { page, controlled: seen.controlled };
+    };
+    const first = await visit();
+    assert.equal(first.controlled, false);
+    await first.page.evaluate(() => navigator.serviceWorker.ready);
+    await first.page.close();
+    const again = await visit();
+    assert.equal(again.controlled, true, "the worker does not answer the repeat visit");
     await context.close();
   });
 
