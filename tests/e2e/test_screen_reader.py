@@ -7,6 +7,7 @@ program is worked by keys alone, as such a user works it."""
 
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import unittest
@@ -93,6 +94,17 @@ class HeardWithOrca(Listening, unittest.TestCase):
         self.assertIn(str(other_orca[0].pid), named)
         self.assertIsNone(session.orca.poll())
         self.assertNotIn(str(session.orca.pid), named)
+
+    def test_an_orca_started_after_the_program_reads_it_whole(self):
+        self.heard_until_quiet()
+        os.killpg(session.orca.pid, signal.SIGKILL)
+        session.orca.wait()
+        self.assertTrue(session.start_orca() or session.start_orca(), "Orca did not start again")
+        self.offset = session.spoken_since(0)[1]
+        self.heard_until_quiet()
+        self.assertHeard(["Старт toggle button not pressed."], self.hear("Tab"))
+        self.assertHeard(["Число вершин 2 spin button."], self.hear("shift+Tab"))
+        self.assertHeard(["3"], self.hear("Up"))
 
     def test_launch_tells_the_window_and_the_field_that_has_the_keyboard(self):
         self.assertHeard(["Project1 frame.", "Число вершин 2 spin button."], self.heard_until_quiet())
