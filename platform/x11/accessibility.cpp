@@ -1,10 +1,11 @@
 // The main window and its controls put on the bus: an ATK object for each
-// (accessible_objects.h), this program made ATK's toolkit (atk_toolkit.h),
-// the bridge (atk_bridge_adaptor_init) carrying their signals to the bus as
-// events, through GLib's main context turned by FLTK's loop
-// (glib_main_context.h).
+// (accessible_objects.h), telling what changes (accessible_changes.h),
+// this program made ATK's toolkit (atk_toolkit.h), the bridge
+// (atk_bridge_adaptor_init) carrying their signals to the bus as events,
+// through GLib's main context turned by FLTK's loop (glib_main_context.h).
 #include "accessibility.h"
 
+#include "accessible_changes.h"
 #include "accessible_objects.h"
 #include "atk_toolkit.h"
 #include "form_descriptions.h"

@@ -5,17 +5,14 @@
 #include "accessible_objects.h"
 
 #include "platform/edit.h"
-#include "platform/timer.h"
 #include "platform/up_down.h"
-#include "runtime/exceptions.h"
-#include "runtime/str_to_int.h"
+#include "text_model.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
 #include <algorithm>
 #include <memory>
-#include <tuple>
 #include <utility>
 
 namespace {
@@ -29,60 +26,6 @@ struct WidgetAccessibleClass {
 };
 
 AccessibleWidget& Of(gpointer object) { return *reinterpret_cast<WidgetAccessible*>(object)->widget; }
-
-TEdit& FieldOf(const AccessibleWidget& widget) { return *static_cast<TEdit*>(widget.widget); }
-
-// The number a spin button shows: its text's, as the program reads it, or
-// where the spinner stands.
-double ValueOf(const AccessibleWidget& widget) {
-  try {
-    return StrToInt(FieldOf(widget).Text());
-  } catch (const EConvertError&) {
-    return widget.spinner ? widget.spinner->Position() : 0;
-  }
-}
-
-bool ShowsNumber(const AccessibleWidget& widget) {
-  try {
-    StrToInt(FieldOf(widget).Text());
-    return true;
-  } catch (const EConvertError&) {
-    return false;
-  }
-}
-
-// A spin button has the keyboard in its field, or, while the field is
-// greyed, in its arrows.
-bool IsFocused(const AccessibleWidget& widget) {
-  Fl_Widget* focus = Fl::focus();
-  return focus && (focus == widget.widget || (widget.spinner && focus == widget.spinner));
-}
-
-// Whether the control works: a spin button while its field or its
-// arrows do (the field greyed while the figure runs is only not editable).
-bool IsEnabled(const AccessibleWidget& widget) {
-  if (widget.spinner && widget.spinner->active_r()) return true;
-  return widget.widget->active_r();
-}
-
-bool WindowActive(const AccessibleWidget& window) {
-  Fl_Widget* focus = Fl::focus();
-  return window.widget && focus && (focus == window.widget || focus->window() == window.widget);
-}
-
-bool IsWindow(const AccessibleWidget& widget) {
-  return widget.kind == AccessibleWidget::Frame || widget.kind == AccessibleWidget::Alert;
-}
-
-bool IsButton(const AccessibleWidget& widget) {
-  return widget.kind == AccessibleWidget::PushButton || widget.kind == AccessibleWidget::ToggleButton;
-}
-
-// Pressed while its timer runs (a tick came through): a press whose first
-// tick fails (a bad count) shows the box, and nothing a user could see pressed.
-bool IsPressed(const AccessibleWidget& widget) {
-  return widget.pressed_while && widget.pressed_while->Running();
-}
 
 // AtkObject
 
@@ -243,26 +186,9 @@ void ActionInit(AtkActionIface* iface) {
 
 std::string TextOf(AtkText* text) { return FieldOf(Of(text)).Text(); }
 
-gint Length(const std::string& text) { return static_cast<gint>(g_utf8_strlen(text.c_str(), -1)); }
+gchar* Copy(const std::string& text) { return g_strdup(text.c_str()); }
 
-gint CharacterOffset(const std::string& text, int byte) {
-  byte = std::clamp(byte, 0, static_cast<int>(text.size()));
-  return static_cast<gint>(g_utf8_pointer_to_offset(text.c_str(), text.c_str() + byte));
-}
-
-int ByteOffset(const std::string& text, gint offset) {
-  offset = std::clamp(offset, 0, Length(text));
-  return static_cast<int>(g_utf8_offset_to_pointer(text.c_str(), offset) - text.c_str());
-}
-
-gchar* Substring(const std::string& text, gint start, gint end) {
-  const gint length = Length(text);
-  if (end < 0 || end > length) end = length;
-  start = std::clamp<gint>(start, 0, end);
-  return g_utf8_substring(text.c_str(), start, end);
-}
-
-gchar* GetText(AtkText* text, gint start, gint end) { return Substring(TextOf(text), start, end); }
+gchar* GetText(AtkText* text, gint start, gint end) { return Copy(Substring(TextOf(text), start, end)); }
 
 gint CharacterCount(AtkText* text) { return Length(TextOf(text)); }
 
@@ -275,40 +201,26 @@ gboolean SetCaretOffset(AtkText* text, gint offset) {
   return TRUE;
 }
 
-gunichar CharacterAt(const std::string& text, gint offset) {
-  if (offset < 0 || offset >= Length(text)) return 0;
-  return g_utf8_get_char(g_utf8_offset_to_pointer(text.c_str(), offset));
-}
+gunichar CharacterAt(AtkText* text, gint offset) { return ::CharacterAt(TextOf(text), offset); }
 
-gunichar CharacterAt(AtkText* text, gint offset) { return CharacterAt(TextOf(text), offset); }
-
-// The piece of a one-line text around an offset: the character, the word
-// (a run of what is not space, with the spaces after it), or the whole line.
-std::pair<gint, gint> PieceAt(const std::string& text, gint offset, AtkTextGranularity granularity) {
-  const gint length = Length(text);
-  offset = std::clamp<gint>(offset, 0, length);
+// A sentence, a line, a paragraph: the whole one-line text.
+TextPiece PieceOf(AtkTextGranularity granularity) {
   switch (granularity) {
     case ATK_TEXT_GRANULARITY_CHAR:
-      return {offset, std::min(offset + 1, length)};
-    case ATK_TEXT_GRANULARITY_WORD: {
-      const auto space = [&text](gint i) { return g_unichar_isspace(CharacterAt(text, i)); };
-      gint start = offset, end = offset;
-      while (start > 0 && !(space(start - 1) && (start == offset || !space(start)))) --start;
-      while (end < length && !space(end)) ++end;
-      while (end < length && space(end)) ++end;
-      return {start, end};
-    }
-    default:  // a sentence, a line, a paragraph: the whole text
-      return {0, length};
+      return TextPiece::Character;
+    case ATK_TEXT_GRANULARITY_WORD:
+      return TextPiece::Word;
+    default:
+      return TextPiece::Line;
   }
 }
 
 gchar* StringAt(AtkText* text, gint offset, AtkTextGranularity granularity, gint* start, gint* end) {
   const std::string whole = TextOf(text);
-  const auto [from, to] = PieceAt(whole, offset, granularity);
+  const auto [from, to] = PieceAt(whole, offset, PieceOf(granularity));
   *start = from;
   *end = to;
-  return Substring(whole, from, to);
+  return Copy(Substring(whole, from, to));
 }
 
 AtkTextGranularity GranularityOf(AtkTextBoundary boundary) {
@@ -327,18 +239,6 @@ gchar* TextAt(AtkText* text, gint offset, AtkTextBoundary boundary, gint* start,
   return StringAt(text, offset, GranularityOf(boundary), start, end);
 }
 
-// The field's selection in its text: one range, or none when the caret
-// stands alone.
-std::pair<gint, gint> SelectionIn(const TEdit& field, const std::string& text) {
-  const gint caret = CharacterOffset(text, field.position()), mark = CharacterOffset(text, field.mark());
-  return {std::min(caret, mark), std::max(caret, mark)};
-}
-
-std::pair<gint, gint> SelectionOf(const AccessibleWidget& widget) {
-  const TEdit& field = FieldOf(widget);
-  return SelectionIn(field, field.Text());
-}
-
 gint SelectionCount(AtkText* text) {
   const auto [start, end] = SelectionOf(Of(text));
   return start == end ? 0 : 1;
@@ -352,7 +252,7 @@ gchar* GetSelection(AtkText* text, gint number, gint* start, gint* end) {
   }
   *start = from;
   *end = to;
-  return Substring(TextOf(text), from, to);
+  return Copy(Substring(TextOf(text), from, to));
 }
 
 gboolean SetSelection(AtkText* text, gint number, gint start, gint end) {
@@ -468,10 +368,6 @@ static void spin_button_accessible_class_init(SpinButtonAccessibleClass*) {}
 static void push_button_accessible_init(PushButtonAccessible*) {}
 static void push_button_accessible_class_init(PushButtonAccessibleClass*) {}
 
-namespace {
-AccessibleWidget::State StateNow(const AccessibleWidget& widget);
-}
-
 AtkObject* MakeAccessibleObject(AccessibleWidget* widget, AtkRole role, const std::string& name, AtkObject* parent) {
   GType type = widget_accessible_get_type();
   switch (widget->kind) {
@@ -510,158 +406,3 @@ AtkObject* MakeAccessibleObject(AccessibleWidget* widget, AtkRole role, const st
 }
 
 AccessibleWidget& WidgetOf(AtkObject* object) { return Of(object); }
-
-namespace {
-
-bool TellActivation(AtkObject* object, AccessibleWidget& window, bool active) {
-  if (active == window.told.active) return false;
-  window.told.active = active;
-  atk_object_notify_state_change(object, ATK_STATE_ACTIVE, active);
-  g_signal_emit_by_name(object, active ? "activate" : "deactivate");
-  return true;
-}
-
-// A text's change as the characters removed and the characters put in
-// their place, the part both share at each end left out: a key typed is
-// one character inserted where it was typed.
-void TellTextChange(AtkObject* object, const std::string& before, const std::string& after) {
-  const gint before_length = Length(before), after_length = Length(after);
-  gint same_start = 0;
-  while (same_start < before_length && same_start < after_length &&
-         CharacterAt(before, same_start) == CharacterAt(after, same_start))
-    ++same_start;
-  gint same_end = 0;
-  while (same_end < before_length - same_start && same_end < after_length - same_start &&
-         CharacterAt(before, before_length - 1 - same_end) == CharacterAt(after, after_length - 1 - same_end))
-    ++same_end;
-  if (const gint removed = before_length - same_start - same_end; removed > 0) {
-    gchar* text = Substring(before, same_start, same_start + removed);
-    g_signal_emit_by_name(object, "text-remove", same_start, removed, text);
-    g_free(text);
-  }
-  if (const gint inserted = after_length - same_start - same_end; inserted > 0) {
-    gchar* text = Substring(after, same_start, same_start + inserted);
-    g_signal_emit_by_name(object, "text-insert", same_start, inserted, text);
-    g_free(text);
-  }
-}
-
-// The widget's state as it is now, in what the bus is told of it.
-AccessibleWidget::State StateNow(const AccessibleWidget& widget) {
-  AccessibleWidget::State now = widget.told;
-  if (!widget.widget || widget.kind == AccessibleWidget::Label) return now;
-  if (IsWindow(widget)) {
-    now.active = WindowActive(widget);
-    return now;
-  }
-  now.enabled = IsEnabled(widget);
-  if (widget.kind == AccessibleWidget::ToggleButton) now.pressed = IsPressed(widget);
-  if (widget.kind == AccessibleWidget::SpinButton) {
-    const TEdit& field = FieldOf(widget);
-    now.editable = field.active_r();
-    now.text = field.Text();
-    now.caret = CharacterOffset(now.text, field.position());
-    std::tie(now.selection_start, now.selection_end) = SelectionIn(field, now.text);
-    now.step = widget.spinner ? widget.spinner->Position() : 0;
-  }
-  now.focused = IsFocused(widget);
-  return now;
-}
-
-// A field's edits: its text, its number, its caret and its selection.
-void TellEdits(AtkObject* object, AccessibleWidget& widget, const AccessibleWidget::State& now) {
-  auto& told = widget.told;
-  if (now.text != told.text) {
-    TellTextChange(object, told.text, now.text);
-    told.text = now.text;
-  }
-  // A step of the spinner is a new number, told as GTK's spin buttons tell
-  // it (a change of the object's "accessible-value"), which is what screen
-  // readers announce, and as AtkValue's own signal. Typing is no step: the
-  // keys typed are heard, each once, as in GTK's spin button, whose number
-  // follows its text only when it is stepped or left.
-  if (now.step != told.step) {
-    told.step = now.step;
-    if (ShowsNumber(widget)) {
-      g_object_notify(G_OBJECT(object), "accessible-value");
-      g_signal_emit_by_name(object, "value-changed", ValueOf(widget), now.text.c_str());
-    }
-  }
-  // The selection before the caret, as GTK's entry tells them.
-  if (now.selection_start != told.selection_start || now.selection_end != told.selection_end) {
-    told.selection_start = now.selection_start;
-    told.selection_end = now.selection_end;
-    g_signal_emit_by_name(object, "text-selection-changed");
-  }
-  if (now.caret != told.caret) {
-    told.caret = now.caret;
-    g_signal_emit_by_name(object, "text-caret-moved", now.caret);
-  }
-}
-
-}  // namespace
-
-bool TellEdits(AtkObject* object) {
-  AccessibleWidget& widget = Of(object);
-  if (widget.kind != AccessibleWidget::SpinButton || !widget.widget || !widget.told.focused) return false;
-  const AccessibleWidget::State now = StateNow(widget);
-  if (!now.focused) return false;
-  const AccessibleWidget::State before = widget.told;
-  TellEdits(object, widget, now);
-  return !(widget.told == before);
-}
-
-bool HasChanges(AtkObject* object) {
-  const AccessibleWidget& widget = Of(object);
-  return !(StateNow(widget) == widget.told);
-}
-
-bool TellChanges(AtkObject* object) {
-  AccessibleWidget& widget = Of(object);
-  const AccessibleWidget::State now = StateNow(widget);
-  if (now == widget.told) return false;
-  if (IsWindow(widget)) return TellActivation(object, widget, now.active);
-  auto& told = widget.told;
-  if (now.enabled != told.enabled) {
-    told.enabled = now.enabled;
-    atk_object_notify_state_change(object, ATK_STATE_ENABLED, now.enabled);
-    atk_object_notify_state_change(object, ATK_STATE_SENSITIVE, now.enabled);
-  }
-  if (now.editable != told.editable) {
-    told.editable = now.editable;
-    atk_object_notify_state_change(object, ATK_STATE_EDITABLE, now.editable);
-  }
-  if (now.pressed != told.pressed) {
-    told.pressed = now.pressed;
-    atk_object_notify_state_change(object, ATK_STATE_CHECKED, now.pressed);
-  }
-  if (now.focused && !told.focused) {
-    // The control is presented whole as the focus reaches it: where its
-    // caret stands and what is selected are part of that.
-    told.caret = now.caret;
-    told.selection_start = now.selection_start;
-    told.selection_end = now.selection_end;
-  }
-  TellEdits(object, widget, now);
-  // The focus last: a screen reader presents the focused control as it is
-  // now, its new state included.
-  if (now.focused != told.focused) {
-    told.focused = now.focused;
-    atk_object_notify_state_change(object, ATK_STATE_FOCUSED, now.focused);
-  }
-  return true;
-}
-
-void ForgetToldActivationAndFocus(AtkObject* object) {
-  AccessibleWidget& widget = Of(object);
-  widget.told.active = false;
-  widget.told.focused = false;
-}
-
-void TellGone(AtkObject* object) {
-  AccessibleWidget& widget = Of(object);
-  if (IsWindow(widget)) TellActivation(object, widget, false);
-  widget.widget = nullptr;
-  atk_object_notify_state_change(object, ATK_STATE_DEFUNCT, TRUE);
-  if (IsWindow(widget)) g_signal_emit_by_name(object, "destroy");
-}
