@@ -59,6 +59,8 @@ std::optional<std::int32_t> Parse(std::string_view text) {
 
 }  // namespace
 
+std::optional<std::int32_t> TryStrToInt(std::string_view text) { return Parse(text); }
+
 std::int32_t StrToInt(std::string_view text) {
   if (const auto value = Parse(text)) return *value;
   throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
