@@ -6,6 +6,7 @@
 // loaded, takes over these same elements. A program that fails to start
 // shows no form and writes nothing.
 #include "dom.h"
+#include "runtime/count_shown.h"
 
 #include <emscripten.h>
 
@@ -65,17 +66,6 @@ std::string Attribute(const std::string& name, const std::string& value) {
   return " " + name + "=\"" + Escaped(value) + "\"";
 }
 
-// A plain decimal, as the spinner writes it, is the spin button's value.
-bool ShowsNumber(const std::string& text) {
-  std::size_t at = text.find_first_not_of(" \t\n\r\f\v");
-  if (at == std::string::npos) return false;
-  if (text[at] == '+' || text[at] == '-') ++at;
-  if (at == text.size()) return false;
-  for (; at < text.size(); ++at)
-    if (text[at] < '0' || text[at] > '9') return false;
-  return true;
-}
-
 std::string ControlMarkup(int id, const Element& e, bool first) {
   const std::string common = Attribute("id", "control-" + std::to_string(id)) + (e.enabled ? "" : " disabled");
   if (e.kind == "edit") {
@@ -87,10 +77,8 @@ std::string ControlMarkup(int id, const Element& e, bool first) {
                 Attribute("aria-valuemax", std::to_string(e.maximum));
       // As spin_button.js tells it: the count, when the text shows one
       // within the bounds, and the text.
-      if (ShowsNumber(e.text)) {
-        const int count = std::atoi(e.text.c_str());
-        if (count >= e.minimum && count <= e.maximum) markup += Attribute("aria-valuenow", std::to_string(count));
-      }
+      if (const auto count = CountShown(e.text, e.minimum, e.maximum))
+        markup += Attribute("aria-valuenow", std::to_string(*count));
       markup += Attribute("aria-valuetext", e.text);
     }
     return markup + (first ? " autofocus>" : ">");

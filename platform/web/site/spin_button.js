@@ -19,11 +19,15 @@ const SpinButtons = (() => {
     });
   }
 
-  // The count a text shows: a plain decimal within the bounds, as the
-  // spinner writes it; null for any other text.
+  // The count a text shows, read as the program reads the count (spaces
+  // first, a sign, then decimal digits or hexadecimal ones after "$", "x"
+  // or "0x", within 32 bits), when it lies within the bounds; null for any
+  // other text. The program's own rule, held to the same table of texts.
   function countIn(text, [minimum, maximum]) {
-    if (!/^\s*[+-]?\d+$/.test(text)) return null;
-    const count = Number.parseInt(text, 10);
+    const match = /^ *([+-]?)(?:(?:\$|0?[xX])([0-9a-fA-F]+)|([0-9]+))$/.exec(text);
+    if (!match) return null;
+    const magnitude = match[2] !== undefined ? Number.parseInt(match[2], 16) : Number.parseInt(match[3], 10);
+    const count = match[1] === "-" ? -magnitude : magnitude;
     return count >= minimum && count <= maximum ? count : null;
   }
 
@@ -102,5 +106,5 @@ const SpinButtons = (() => {
     arrowsTakeTheKeyboard(field, field.disabled);
   }
 
-  return {stepByArrowKeys, showValue, arrowsTakeTheKeyboard, arrows, join};
+  return {countIn, stepByArrowKeys, showValue, arrowsTakeTheKeyboard, arrows, join};
 })();
