@@ -19,9 +19,16 @@ std::intptr_t __stdcall FieldProcedure(HWND window, unsigned message, std::uintp
     return 0;
   }
   const bool reading = message == WM_GETTEXT || message == WM_GETTEXTLENGTH;
+  const bool pointing = message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN || message == WM_RBUTTONDOWN;
   if (!reading) field->text_known_ = false;
+  if (pointing) field->pointed_ = true;
   const LRESULT result = CallWindowProcW(field->EditProcedure(), window, message, wparam, lparam);
+  if (pointing) field->pointed_ = false;
   if (!reading) field->text_known_ = false;
+  // The keyboard taken but by a click (at the start, by Tab, after a box,
+  // from the spinner) selects the whole text, as a dialog's fields do: a
+  // count typed at once replaces the one shown. A click puts the caret.
+  if (message == WM_SETFOCUS && !field->pointed_) SendMessageW(window, EM_SETSEL, 0, -1);
   return result;
 }
 

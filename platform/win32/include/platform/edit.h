@@ -1,5 +1,6 @@
 // The count field: a single-line EDIT with a client edge. Up and Down go to
 // the spinner attached to it; while disabled it is greyed and takes no focus.
+// Its text is selected whenever it takes the keyboard but by a click.
 #pragma once
 
 #include "platform/win_control.h"
@@ -33,4 +34,5 @@ private:
   void* edit_procedure_ = nullptr;
   mutable std::string text_;
   mutable bool text_known_ = false;  // text_ is the window's text
+  bool pointed_ = false;  // a mouse button pressed on it is giving it the keyboard
 };
