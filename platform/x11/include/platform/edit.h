@@ -1,5 +1,6 @@
 // A single-line text field. Up and Down are handed to the spinner attached
-// to it; while disabled it is greyed and cannot take the focus.
+// to it; while disabled it is greyed and cannot take the focus. Its text is
+// selected whenever it takes the keyboard but by a click.
 #pragma once
 
 #include <FL/Fl_Input.H>
