@@ -37,7 +37,7 @@ function(join_scripts bundle)
   list(APPEND files ${bundle})
   set(site_files ${files} PARENT_SCOPE)
 endfunction()
-join_scripts(start.js fit.js kept_click.js status_line.js page_start.js)
+join_scripts(start.js fit.js kept_click.js field_selection.js status_line.js page_start.js)
 join_scripts(page.js spin_button.js error_box.js offline_copy.js frames.js page.js)
 
 # The form, as the program shows it first. A program that cannot start

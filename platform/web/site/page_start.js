@@ -16,6 +16,7 @@ const PageStart = (() => {
   const fit = new FormFit(form, document.getElementById("program"));
   fit.refit();
   const keptClick = new KeptClick(form);
+  for (const field of form?.querySelectorAll("input.control") ?? []) selectOnFocus(field);
 
   // The first paint of the form's text and images is told once it is on the
   // screen (a paint of the background alone may come a frame before it);
