@@ -74,6 +74,15 @@ class PageHeardWithOrca(Listening, unittest.TestCase):
         # The page is heard as it opens with the field that has the keyboard.
         self.assertHeard(["Число вершин 2 spin button."], self.heard_until_quiet(quiet=1.5, timeout=30))
 
+    def test_each_typed_key_is_heard_once_and_the_step_after_it_even_at_a_bound(self):
+        self.hear("ctrl+a")
+        # An emptied field is no number: the key alone, no "0.0".
+        self.assertEqual(["backspace"], self.hear("BackSpace"))
+        self.assertEqual(["1"], self.hear(typed="1"))  # "1" is no count, "10" is one: the key alone each time
+        self.assertEqual(["0"], self.hear(typed="0"))
+        # Up at 10 changes nothing, but the step is heard: typing told no value.
+        self.assertEqual(["10"], self.hear("Up"))
+
     def test_a_bad_count_s_box_is_heard_once_with_its_button_and_the_keyboard_goes_back(self):
         self.hear("ctrl+a")
         self.assertHeard(["a", "b", "c"], self.hear(typed="abc"))

@@ -110,7 +110,12 @@ const Project1Page = (() => {
     setText(id, text) {
       const element = controls.get(id);
       if (element.tagName === "INPUT") {
+        // The caret and the selection stay where they stood, within the new
+        // text: a caret that a step moves is told as the step a second time.
+        const {selectionStart: start, selectionEnd: end, selectionDirection: direction} = element;
         element.value = text;
+        if (document.activeElement === element)
+          element.setSelectionRange(Math.min(start, text.length), Math.min(end, text.length), direction);
         SpinButtons.showValue(element);
       } else {
         element.textContent = text;

@@ -56,11 +56,13 @@ const SpinButtons = (() => {
     if (take) {
       arrows.tabIndex = 0;
       arrows.setAttribute("role", "spinbutton");
+      arrows.setAttribute("aria-readonly", "true");  // they step the count; its text takes no typing
       arrows.removeAttribute("aria-hidden");
     } else {
       const had = document.activeElement === arrows;
       arrows.removeAttribute("tabindex");
       arrows.removeAttribute("role");
+      arrows.removeAttribute("aria-readonly");
       arrows.setAttribute("aria-hidden", "true");
       if (had) field.focus();
     }
@@ -101,7 +103,11 @@ const SpinButtons = (() => {
     arrows.setAttribute("aria-label", field.getAttribute("aria-label") || "");
     for (const arrow of arrows.querySelectorAll("button")) arrow.setAttribute("aria-hidden", "true");
     stepByArrowKeys(arrows, step);
-    field.addEventListener("input", () => showValue(field));
+    // Typed keys are told by the browser as text; the value follows once
+    // the field is left (or stepped). Told as it changes, it would be a
+    // second announcement of each key, and would leave the first step at
+    // a bound after typing silent (the value would be the same again).
+    field.addEventListener("blur", () => showValue(field));
     showValue(field);
     arrowsTakeTheKeyboard(field, field.disabled);
   }

@@ -116,12 +116,19 @@ describe("start-up", () => {
     await spin(page, 1);
     await page.keyboard.press("ArrowUp");
     assert.equal(await page.$eval("[role=spinbutton]", (f) => f.getAttribute("aria-valuenow")), "4");
-    // A text that is no count has no number, only its text.
-    for (const [text, value] of [["abc", null], ["11", null], ["1", null], ["", null], [" 7", "7"], ["10", "10"]]) {
+    // A text that is no count has no number, only its text. The value
+    // follows the text once the field is left, not as each key is typed
+    // (a screen reader would say each key twice).
+    const told = () => page.$eval("[role=spinbutton]", (f) => [f.getAttribute("aria-valuenow"),
+                                                                f.getAttribute("aria-valuetext")]);
+    let last = ["4", "4"];
+    for (const [text, value] of [["abc", null], ["11", null], ["1", null], ["", null], [" 7", "7"],
+                                 ["\u00a07", null], ["$A", "10"], ["10", "10"]]) {
       await replaceCount(page, text);
-      assert.deepEqual(await page.$eval("[role=spinbutton]", (f) => [f.getAttribute("aria-valuenow"),
-                                                                      f.getAttribute("aria-valuetext")]),
-                       [value, text], `for "${text}"`);
+      assert.deepEqual(await told(), last, `while "${text}" is typed`);
+      await page.keyboard.press("Tab");
+      last = [value, text];
+      assert.deepEqual(await told(), last, `for "${text}"`);
     }
     await replaceCount(page, "2");
     const order = [];
