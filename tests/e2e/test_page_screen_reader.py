@@ -75,6 +75,8 @@ class PageHeardWithOrca(Listening, unittest.TestCase):
         self.assertHeard(["Число вершин 2 spin button."], self.heard_until_quiet(quiet=1.5, timeout=30))
 
     def test_each_typed_key_is_heard_once_and_the_step_after_it_even_at_a_bound(self):
+        # A step keeps the selected "2"'s caret where it stood: no second "3".
+        self.assertEqual(["3"], self.hear("Up"))
         self.hear("ctrl+a")
         # An emptied field is no number: the key alone, no "0.0".
         self.assertEqual(["backspace"], self.hear("BackSpace"))
