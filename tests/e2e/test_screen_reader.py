@@ -163,10 +163,10 @@ class HeardWithOrca(Listening, unittest.TestCase):
 
 # What a user does in the count field and on the buttons, heard from the
 # program as from GTK's own controls. Each step starts where the one before
-# it left the field: first the caret at the start of "2", nothing selected.
-# A step heard otherwise on purpose says what each says, and why.
+# it left the field: first the whole "2" selected, as both select it as they
+# start. A step heard otherwise on purpose says what each says, and why.
 STEPS_HEARD_AS_IN_GTK = [
-    (["End"],), (["Left"],), (["Right"],), (["Home"],), (["ctrl+Right"],), (["ctrl+Left"],),
+    (["Home"],), (["End"],), (["Left"],), (["Right"],), (["Home"],), (["ctrl+Right"],), (["ctrl+Left"],),
     (["ctrl+a"],), (["BackSpace"],), (("type", "5"),), (["shift+Left"],),
     # The caret stands after the 5 once the selection is gone, and is said.
     (["Right"], {"program": ["Text unselected.", "blank"], "gtk": ["Text unselected."]}),
@@ -193,7 +193,6 @@ class HeardAsGtkControlsAre(Listening, unittest.TestCase):
         ended = start()
         try:
             self.assertHeard(["Число вершин 2 spin button."], self.heard_until_quiet())
-            self.hear("Home")  # GTK selects its field's text as it starts; FLTK does not
             return self.heard_at_each([step[0] for step in STEPS_HEARD_AS_IN_GTK])
         finally:
             ended()
