@@ -56,13 +56,11 @@ const SpinButtons = (() => {
     if (take) {
       arrows.tabIndex = 0;
       arrows.setAttribute("role", "spinbutton");
-      arrows.setAttribute("aria-readonly", "true");  // they step the count; its text takes no typing
       arrows.removeAttribute("aria-hidden");
     } else {
       const had = document.activeElement === arrows;
       arrows.removeAttribute("tabindex");
       arrows.removeAttribute("role");
-      arrows.removeAttribute("aria-readonly");
       arrows.setAttribute("aria-hidden", "true");
       if (had) field.focus();
     }
