@@ -40,7 +40,7 @@ void TellEdits(AtkObject* object, AccessibleWidget& widget, const AccessibleWidg
   // follows its text only when it is stepped or left.
   if (now.step != told.step) {
     told.step = now.step;
-    if (ShowsNumber(widget)) {
+    if (CountOf(widget)) {
       g_object_notify(G_OBJECT(object), "accessible-value");
       g_signal_emit_by_name(object, "value-changed", ValueOf(widget), now.text.c_str());
     }

@@ -308,7 +308,7 @@ void MinimumIncrement(AtkValue*, GValue* out) { SetDouble(out, 1); }
 void ValueAndText(AtkValue* value, gdouble* number, gchar** text) {
   const AccessibleWidget& widget = Of(value);
   if (number) *number = ValueOf(widget);
-  if (text) *text = g_strdup(FieldOf(widget).Text().c_str());
+  if (text) *text = g_strdup(ValueTextOf(widget).c_str());
 }
 
 AtkRange* Range(AtkValue* value) {
@@ -324,6 +324,16 @@ void SetValue(AtkValue* value, gdouble number) {
   const int wanted = static_cast<int>(std::clamp(number, Minimum(widget), Maximum(widget)));
   FieldOf(widget).SetText(std::to_string(wanted));
   widget.spinner->Step(0);  // the spinner follows the field, as after typing
+}
+
+// The value's text as an attribute too, where screen readers look for it
+// (Orca reads it before the number): for a text that is no count, no number
+// is told.
+AtkAttributeSet* SpinButtonAttributes(AtkObject* object) {
+  auto* attribute = static_cast<AtkAttribute*>(g_malloc(sizeof(AtkAttribute)));
+  attribute->name = g_strdup("valuetext");
+  attribute->value = g_strdup(ValueTextOf(Of(object)).c_str());
+  return g_slist_prepend(nullptr, attribute);
 }
 
 void ValueInit(AtkValueIface* iface) {
@@ -364,7 +374,9 @@ G_DEFINE_TYPE_WITH_CODE(PushButtonAccessible, push_button_accessible, widget_acc
 static void frame_accessible_init(FrameAccessible*) {}
 static void frame_accessible_class_init(FrameAccessibleClass*) {}
 static void spin_button_accessible_init(SpinButtonAccessible*) {}
-static void spin_button_accessible_class_init(SpinButtonAccessibleClass*) {}
+static void spin_button_accessible_class_init(SpinButtonAccessibleClass* klass) {
+  ATK_OBJECT_CLASS(klass)->get_attributes = SpinButtonAttributes;
+}
 static void push_button_accessible_init(PushButtonAccessible*) {}
 static void push_button_accessible_class_init(PushButtonAccessibleClass*) {}
 

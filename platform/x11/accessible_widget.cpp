@@ -5,33 +5,31 @@
 #include "platform/edit.h"
 #include "platform/timer.h"
 #include "platform/up_down.h"
-#include "runtime/exceptions.h"
-#include "runtime/str_to_int.h"
+#include "runtime/count_shown.h"
 #include "text_model.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 TEdit& FieldOf(const AccessibleWidget& widget) { return *static_cast<TEdit*>(widget.widget); }
 
-double ValueOf(const AccessibleWidget& widget) {
-  try {
-    return StrToInt(FieldOf(widget).Text());
-  } catch (const EConvertError&) {
-    return widget.spinner ? widget.spinner->Position() : 0;
-  }
+std::optional<int> CountOf(const AccessibleWidget& widget) {
+  if (!widget.spinner) return std::nullopt;
+  return CountShown(FieldOf(widget).Text(), widget.spinner->minimum(), widget.spinner->maximum());
 }
 
-bool ShowsNumber(const AccessibleWidget& widget) {
-  try {
-    StrToInt(FieldOf(widget).Text());
-    return true;
-  } catch (const EConvertError&) {
-    return false;
-  }
+double ValueOf(const AccessibleWidget& widget) {
+  const auto count = CountOf(widget);
+  return count ? *count : std::numeric_limits<double>::quiet_NaN();
+}
+
+std::string ValueTextOf(const AccessibleWidget& widget) {
+  const std::string text = FieldOf(widget).Text();
+  return text.empty() ? " " : text;
 }
 
 bool IsFocused(const AccessibleWidget& widget) {

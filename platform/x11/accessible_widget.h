@@ -7,6 +7,7 @@
 
 #include <atk/atk.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,10 +41,14 @@ struct AccessibleWidget {
 
 TEdit& FieldOf(const AccessibleWidget& widget);
 
-// The number a spin button shows: its text's, as the program reads it, or
-// where the spinner stands.
+// The count a spin button's text shows, within its spinner's bounds, by the
+// rule the program reads the count with; nothing for any other text.
+std::optional<int> CountOf(const AccessibleWidget& widget);
+// Its number: the count, or NaN, no number, for any other text.
 double ValueOf(const AccessibleWidget& widget);
-bool ShowsNumber(const AccessibleWidget& widget);
+// Its value's text: the field's text, a blank for an empty field (a screen
+// reader takes an empty value text for none, and says a number instead).
+std::string ValueTextOf(const AccessibleWidget& widget);
 
 // A spin button has the keyboard in its field, or, while the field is
 // greyed, in its arrows.

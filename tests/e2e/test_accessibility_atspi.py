@@ -5,6 +5,7 @@ its frame and its three controls by name, role, state and action, the error
 box as an alert; acting on them does what a click does, and what changes is
 on the bus at once. And without any bus the program runs as ever."""
 
+import math
 import os
 import shutil
 import subprocess
@@ -194,6 +195,19 @@ class OnTheBus(ProgramTest):
                                    lambda: self.action(self.field, "decrement"))
         self.assertEqual(len(values), 1)
         self.assertEqual(self.field.queryValue().currentValue, 2)
+
+    def test_the_spin_button_tells_a_number_only_for_a_count_within_its_bounds(self):
+        # The number by the program's rule, no number (NaN) for any other
+        # text; the value's text the field's own, a blank for an empty one.
+        for text, count in [("abc", None), ("11", None), ("1", None), ("", None), (" 7", 7), ("$A", 10),
+                            ("5", 5)]:
+            with self.subTest(text=text):
+                self.program.replace_count(text)
+                self.assertTrue(wait_until(lambda: self.field.queryText().getText(0, -1) == text, timeout=3))
+                value = self.field.queryValue().currentValue
+                self.assertTrue(math.isnan(value) if count is None else value == count, value)
+                attributes = dict(a.split(":", 1) for a in self.field.getAttributes())
+                self.assertEqual(attributes.get("valuetext"), text or " ")
 
     def test_the_error_box_is_an_alert_with_its_message_and_an_ok_button_that_closes_it(self):
         self.program.replace_count("abc")

@@ -122,6 +122,21 @@ class HeardWithOrca(Listening, unittest.TestCase):
         self.assertEqual(["7"], self.hear(typed="7"))  # the key, once: typing is no step
         self.assertHeard(["8"], self.hear("Up"))
 
+    def test_an_emptied_field_is_heard_as_no_number(self):
+        self.heard_until_quiet()
+        self.hear("ctrl+a")
+        said = self.hear("BackSpace")
+        self.assertHeard(["backspace"], said)
+        self.assertEqual([s for s in said if any(c.isdigit() for c in s)], [], said)
+        self.hear("Tab")
+        said = self.hear("shift+Tab")
+        # The blank value text is heard as nothing (Orca keeps its spaces).
+        self.assertHeard(["Число вершин spin button."], [" ".join(s.split()) for s in said])
+        self.assertEqual([s for s in said if any(c.isdigit() for c in s)], [], said)
+        self.assertHeard(["a", "b", "c"], self.hear(typed="abc"))
+        self.hear("Tab")
+        self.assertHeard(["Число вершин abc spin button."], self.hear("shift+Tab"))
+
     def test_start_is_a_toggle_heard_pressed_while_the_figure_runs(self):
         self.heard_until_quiet()
         self.assertHeard(["Старт toggle button not pressed."], self.hear("Tab"))
