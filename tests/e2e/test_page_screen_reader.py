@@ -75,7 +75,9 @@ class PageHeardWithOrca(Listening, unittest.TestCase):
         self.assertHeard(["Число вершин 2 spin button."], self.heard_until_quiet(quiet=1.5, timeout=30))
 
     def test_each_typed_key_is_heard_once_and_the_step_after_it_even_at_a_bound(self):
-        # A step keeps the selected "2"'s caret where it stood: no second "3".
+        # A step keeps the caret where it stood, before the number: a caret
+        # moved by it would be heard as a second "3".
+        self.hear("Home")
         self.assertEqual(["3"], self.hear("Up"))
         self.hear("ctrl+a")
         # An emptied field is no number: the key alone, no "0.0".
