@@ -3,7 +3,9 @@
 // derives from it and only feeds it what its system gives: Arm() asks the
 // system for a timer of Interval() milliseconds (throwing EOutOfResources,
 // "Not enough timers available", when it is refused), Disarm() gives it
-// back, and Elapsed() is called each time an interval has passed.
+// back, and Elapsed() is called each time an interval has passed. An
+// interval of 0 or less never passes: the system is asked for no timer
+// then, and no tick comes.
 #pragma once
 
 #include "runtime/custom_application.h"
@@ -25,7 +27,7 @@ public:
     if (enabled == enabled_) return;
     enabled_ = enabled;
     run_state_.Switched();
-    if (enabled)
+    if (Ticking())
       Layer().Arm();
     else
       Layer().Disarm();
@@ -38,8 +40,11 @@ public:
     interval_ms_ = interval_ms;
     if (!enabled_) return;
     Layer().Disarm();
-    Layer().Arm();
+    if (Ticking()) Layer().Arm();
   }
+
+  // Whether ticks come: on, with an interval that can pass.
+  bool Ticking() const { return enabled_ && interval_ms_ > 0; }
 
   std::function<void(Timer* sender)> OnTimer;
 
@@ -54,9 +59,10 @@ protected:
 
   // One interval has passed: the handler runs through Dispatch, and a timer
   // still on once it returns runs. A tick of a timer that is off does
-  // nothing. Returns whether a handler ran.
+  // nothing, as does one of an interval that cannot pass. Returns whether a
+  // handler ran.
   bool Elapsed() {
-    if (!enabled_) return false;
+    if (!Ticking()) return false;
     const bool handled = static_cast<bool>(OnTimer);
     if (handled) Dispatch([this] { OnTimer(&Layer()); });
     if (enabled_) run_state_.TickedThrough();

@@ -21,7 +21,7 @@ double TicksDispatched = 0;  // a double: the page reads it as a number
 
 void TellThePage() {
   const auto& timers = Timers();
-  dom::Ticking(std::any_of(timers.begin(), timers.end(), [](const TTimer* t) { return t->Enabled(); }));
+  dom::Ticking(std::any_of(timers.begin(), timers.end(), [](const TTimer* t) { return t->Ticking(); }));
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ void TTimer::Disarm() {
 }
 
 void TTimer::Advance(double elapsed_ms, int max_ticks) {
-  if (!Enabled() || Interval() <= 0) return;
+  if (!Ticking()) return;
   due_ms_ += elapsed_ms;
   int ticks = static_cast<int>(std::floor(due_ms_ / Interval()));
   if (ticks > max_ticks) {

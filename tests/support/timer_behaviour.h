@@ -113,9 +113,42 @@ TYPED_TEST_P(TimerRule, RunsWithoutAHandlerToo) {
   t.RunUntil([&t] { return t.timer.Running(); });
 }
 
+// An interval of 0 or less never passes: no tick, however long the loop
+// turns (timed by a second timer at the usual interval), until the
+// interval is one that can pass; and none again once it is set back.
+TYPED_TEST_P(TimerRule, AnIntervalOfZeroOrLessNeverTicks) {
+  auto& t = *this;
+  TTimer clock;
+  clock.SetInterval(t.Interval);
+  clock.SetEnabled(true);
+  int ticks = 0;
+  // A loop that runs such a timer at once, again and again, is let go.
+  t.timer.OnTimer = [&ticks](TTimer* sender) {
+    if (++ticks % 100 == 0) sender->SetEnabled(false);
+  };
+  for (const int interval : {0, -5}) {
+    t.timer.SetInterval(interval);
+    t.timer.SetEnabled(true);
+    TypeParam::RunFor(t.timer, 3);
+    TypeParam::RunFor(clock, 20);
+    EXPECT_EQ(ticks, 0) << "an interval of " << interval << " ticked";
+    EXPECT_TRUE(t.timer.Enabled());
+    EXPECT_FALSE(t.timer.Running());
+    t.timer.SetEnabled(false);
+  }
+  t.timer.SetEnabled(true);
+  t.timer.SetInterval(t.Interval);
+  t.RunUntil([&ticks] { return ticks >= 2; });
+  t.timer.SetInterval(0);
+  const int before = ticks;
+  TypeParam::RunFor(clock, 20);
+  EXPECT_EQ(ticks, before) << "ticked on after its interval became 0";
+}
+
 REGISTER_TYPED_TEST_SUITE_P(TimerRule, TicksWithItselfAsSenderOnlyWhileEnabled,
                             RunsOnceATickCameThroughUntilSwitchedOff, NeverRunsWhenItsFirstTickSwitchesItOff,
-                            ANewIntervalWhileOnKeepsItRunningAtThatInterval, RunsWithoutAHandlerToo);
+                            ANewIntervalWhileOnKeepsItRunningAtThatInterval, RunsWithoutAHandlerToo,
+                            AnIntervalOfZeroOrLessNeverTicks);
 
 template <class Loop>
 class TimerRate : public testing::Test {

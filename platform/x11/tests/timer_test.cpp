@@ -37,4 +37,24 @@ struct FltkLoop {
 };
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Timer, TimerRule, FltkLoop);
+
+// A timer of interval 0 asks FLTK for no timeout: the loop waits for the
+// other timer's ticks, a turn or two each, instead of turning at once
+// again and again (a timeout of 0 repeated).
+TEST(Timer, AnIntervalOfZeroKeepsTheLoopWaiting) {
+  TTimer zero, clock;
+  zero.SetInterval(0);
+  int clock_ticks = 0;
+  clock.OnTimer = [&clock_ticks](TTimer*) { ++clock_ticks; };
+  clock.SetInterval(5);
+  zero.SetEnabled(true);
+  clock.SetEnabled(true);
+  int turns = 0;
+  const auto count_turn = [](void* turns) { ++*static_cast<int*>(turns); };
+  Fl::add_check(count_turn, &turns);
+  constexpr int Ticks = 20, MostTurns = 4 * Ticks;
+  while (clock_ticks < Ticks && turns <= MostTurns) Fl::wait(1.0);
+  Fl::remove_check(count_turn, &turns);
+  EXPECT_LE(turns, MostTurns) << "the loop turned " << turns << " times for " << clock_ticks << " ticks";
+}
 INSTANTIATE_TYPED_TEST_SUITE_P(Timer, TimerRate, FltkLoop);
