@@ -5,10 +5,6 @@ void ThrowWrongComponentClass(const std::string& name) {
   throw EResNotFound("Component " + name + " is of another class");
 }
 
-std::string AccessibleName(const FormObject& object) {
-  return object.Has("AccessibleName") ? object.Text("AccessibleName") : std::string();
-}
-
 void CheckFormLook(const FormObject& form) {
   form.OneOf("BorderStyle", {"bsNone"});
   form.OneOf("Color", {"clBtnFace"});

@@ -1,14 +1,16 @@
 // Making a form's components from its description, the same on every layer
-// that reads one. Each component goes into the form class's field of its
-// name: a timer is configured in place, any other control is made by its
-// class's maker (the layer's own), given the next id and kept by name for
-// the components after it. Where the description and the form class
+// that reads one. Each component is read into its record once
+// (described_component.h) and goes into the form class's field of its
+// name: a timer is configured in place, any other control is made from its
+// record by its class's maker (the layer's own), given the next id, its
+// handler and its timer, and kept by name for the components after it. Where the description and the form class
 // disagree, start-up fails with a message that names the difference: a
 // component with no field, a field no component fills, a class no maker
 // makes, a component of another class than its field, an event whose
 // handler the class lacks, a property nobody reads.
 #pragma once
 
+#include "runtime/described_component.h"
 #include "runtime/exceptions.h"
 #include "runtime/form_description.h"
 
@@ -26,27 +28,30 @@ using FormHandler = std::function<void(Object* sender)>;
 template <class Object>
 using FormHandlers = std::map<std::string, FormHandler<Object>>;
 
-// What the description calls the control for assistive technology (its
-// AccessibleName); empty where it names nothing, and the platform's own
-// name of the control stands (a button's caption).
-std::string AccessibleName(const FormObject& object);
-
 // The form's settings that every layer shows the same way, each the one
 // value the program uses: no border or caption (bsNone), the button face
 // behind it (clBtnFace), the font's default character set, its text in
 // the window-text colour. Throws EReadError for any other value.
 void CheckFormLook(const FormObject& form);
 
-// The handler that an event of the object names (its OnClick, say), from a
-// form class's handlers by name; null when the description names none.
-// Throws EResNotFound when the form class has no handler of that name.
+// The handler of the given name, which the owner's event names (its
+// OnClick, say), from a form class's handlers by name; null when the name
+// is empty (the description names none). Throws EResNotFound when the
+// form class has no handler of that name.
+template <class Handlers>
+const typename Handlers::mapped_type* FindHandler(const Handlers& handlers, const std::string& owner,
+                                                  const char* event, const std::string& name) {
+  if (name.empty()) return nullptr;
+  const auto found = handlers.find(name);
+  if (found == handlers.end()) throw EResNotFound(owner + "." + event + ": no handler " + name);
+  return &found->second;
+}
+
+// The same for an event of the form itself (its OnCreate).
 template <class Handlers>
 const typename Handlers::mapped_type* FindHandler(const Handlers& handlers, const FormObject& object,
                                                   const char* event) {
-  if (!object.Has(event)) return nullptr;
-  const auto found = handlers.find(object.Text(event));
-  if (found == handlers.end()) throw EResNotFound(object.name + "." + event + ": no handler " + object.Text(event));
-  return &found->second;
+  return FindHandler(handlers, object.name, event, object.Has(event) ? object.Text(event) : std::string());
 }
 
 // A component the description names of another class than its field's.
@@ -89,33 +94,27 @@ protected:
   }
 };
 
-// The timer field of the form class that the object's property names (a
-// button that reads as pressed while it runs, say); throws EResNotFound
-// when the class has no timer of that name.
+// The timer field of the form class that a button's record names as the
+// timer it reads as pressed while; throws EResNotFound when the class has
+// no timer of that name.
 template <class Field>
-auto& TimerNamed(const std::vector<Field>& fields, const FormObject& object, const std::string& property) {
-  const std::string& name = object.Text(property);
+auto& TimerNamed(const std::vector<Field>& fields, const DescribedComponent& component) {
+  const std::string& name = component.pressed_while;
   for (const Field& field : fields)
     if (field.name == name && field.timer) return *field.timer;
-  throw EResNotFound(object.name + "." + property + ": no timer " + name);
+  throw EResNotFound(component.name + ".AccessiblePressedWhile: no timer " + name);
 }
 
-// The control in the form class's field of the object's name; throws
+// The control in the form class's field of the component's name; throws
 // EResNotFound when the class has no control of that name, or its field
 // holds none.
 template <class Field>
-auto& ControlNamed(const std::vector<Field>& fields, const FormObject& object) {
+auto& ControlNamed(const std::vector<Field>& fields, const std::string& name) {
   for (const Field& field : fields)
-    if (field.name == object.name && field.get)
+    if (field.name == name && field.get)
       if (auto* control = field.get()) return *control;
-  throw EResNotFound("Component " + object.name + ": no control of that name in the form");
+  throw EResNotFound("Component " + name + ": no control of that name in the form");
 }
-
-// Where a control stands in its description: its rectangle in the
-// description's design pixels, and its place in the tab order.
-struct DescribedPlace {
-  int left, top, width, height, tab_order;
-};
 
 // The controls a form made, in the description's order, each with its name
 // and place: for the makers of the controls after it (a spinner's
@@ -135,14 +134,14 @@ public:
   void Add(Made made) { made_.push_back(std::move(made)); }
   void Clear() { made_.clear(); }
 
-  // The control of class Wanted that the object's property names, made
-  // before it; throws EResNotFound when there is none.
+  // The field of class Wanted that a spinner's record is attached to
+  // (Associate), made before it; throws EResNotFound when there is none.
   template <class Wanted>
-  Wanted& Named(const FormObject& object, const std::string& property) const {
-    const std::string& name = object.Text(property);
+  Wanted& Associated(const DescribedComponent& spinner) const {
+    const std::string& name = spinner.associate;
     const auto found = std::find_if(made_.begin(), made_.end(), [&](const Made& m) { return m.name == name; });
     auto* wanted = found == made_.end() ? nullptr : dynamic_cast<Wanted*>(found->control.get());
-    if (!wanted) throw EResNotFound(object.name + "." + property + ": no field " + name);
+    if (!wanted) throw EResNotFound(spinner.name + ".Associate: no field " + name);
     return *wanted;
   }
 
@@ -150,44 +149,57 @@ private:
   std::vector<Made> made_;
 };
 
-// A layer's maker of the controls of one class: reads the properties its
-// class has and makes the control at its place, with its id.
-template <class Control, class Context>
-using ControlMaker = std::unique_ptr<Control> (*)(const FormObject& object, const DescribedPlace& place, int id,
-                                                  Context& context);
+// A component as its maker gets it: its record, its id, the handler its
+// click names (empty: none) and the timer it reads as pressed while (none:
+// null), each already found in the form class.
+template <class Object, class Timer>
+struct ComponentToMake {
+  const DescribedComponent& described;
+  int id;
+  FormHandler<Object> on_click;
+  Timer* pressed_while = nullptr;
+};
 
-// Each component of the description into its field of the form class, the
-// controls numbered from first_id on and kept in made. Every property of each
-// component must be read, and every field filled.
-template <class Control, class Context, class Field, class Handlers>
-void LoadComponents(const FormDescription& description, const std::vector<Field>& fields, const Handlers& handlers,
-                    const std::map<std::string, ControlMaker<Control, Context>>& makers, Context& context,
-                    MadeControls<Control>& made, int first_id) {
+// A layer's maker of the controls of one class: turns the record into its
+// control, at its place, with its id.
+template <class Control, class Object, class Timer, class Context>
+using ControlMaker = std::unique_ptr<Control> (*)(const ComponentToMake<Object, Timer>& component, Context& context);
+
+// Each component of the description, read into its record, into its field
+// of the form class, the controls numbered from first_id on and kept in
+// made. Every field must be filled.
+template <class Control, class Object, class Timer, class Context>
+void LoadComponents(const FormDescription& description, const std::vector<FormComponentField<Object, Timer>>& fields,
+                    const FormHandlers<Object>& handlers,
+                    const std::map<std::string, ControlMaker<Control, Object, Timer, Context>>& makers,
+                    Context& context, MadeControls<Control>& made, int first_id) {
+  using Field = FormComponentField<Object, Timer>;
   std::vector<bool> filled(fields.size());
   for (const FormObject& object : description.components) {
     const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.name == object.name; });
     if (field == fields.end())
       throw EResNotFound("Component " + object.name + " has no field in " + description.form.class_name);
     filled[field - fields.begin()] = true;
-    if (object.class_name == "TTimer") {
-      if (!field->timer) ThrowWrongComponentClass(object.name);
-      auto& timer = *field->timer;
-      timer.SetInterval(object.Integer("Interval"));
-      if (const auto* handler = FindHandler(handlers, object, "OnTimer"))
+    if (object.class_name == "TTimer" && !field->timer) ThrowWrongComponentClass(object.name);
+    const DescribedComponent component = ReadComponent(object);
+    if (component.kind == DescribedComponent::Kind::Timer) {
+      Timer& timer = *field->timer;
+      timer.SetInterval(component.interval_ms);
+      if (const auto* handler = FindHandler(handlers, component.name, "OnTimer", component.on_timer))
         timer.OnTimer = [handler = *handler](auto* sender) { handler(sender); };
-      timer.SetEnabled(object.Boolean("Enabled"));
-      object.CheckEveryPropertyRead();
+      timer.SetEnabled(component.enabled);
       continue;
     }
     const auto maker = makers.find(object.class_name);
     if (maker == makers.end()) throw EResNotFound("Class " + object.class_name + " not found");
     if (!field->set) ThrowWrongComponentClass(object.name);
-    const DescribedPlace place{object.Integer("Left"), object.Integer("Top"), object.Integer("Width"),
-                               object.Integer("Height"), object.Integer("TabOrder")};
-    std::unique_ptr<Control> control = maker->second(object, place, first_id + made.Count(), context);
-    object.CheckEveryPropertyRead();
+    ComponentToMake<Object, Timer> to_make{component, first_id + made.Count(), {}, nullptr};
+    if (const auto* handler = FindHandler(handlers, component.name, "OnClick", component.on_click))
+      to_make.on_click = *handler;
+    if (!component.pressed_while.empty()) to_make.pressed_while = &TimerNamed(fields, component);
+    std::unique_ptr<Control> control = maker->second(to_make, context);
     field->set(control.get());
-    made.Add({object.name, place, std::move(control)});
+    made.Add({object.name, component.place, std::move(control)});
   }
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (!filled[i])

@@ -1,10 +1,11 @@
-// Forms from their descriptions: one maker per control class, each reading
-// the properties its class has; a property no maker reads is an error. Places
-// are read and kept but mean nothing without a screen.
+// Forms from their descriptions: one maker per control class, each turning
+// a component's record (runtime/described_component.h) into its control.
+// Places are kept but mean nothing without a screen.
 #include "platform/bit_btn.h"
 #include "platform/button.h"
 #include "platform/edit.h"
 #include "platform/form.h"
+#include "platform/timer.h"
 #include "platform/up_down.h"
 #include "runtime/custom_application.h"
 #include "runtime/embedded_resources.h"
@@ -15,56 +16,45 @@
 namespace {
 
 using Handler = FormHandler<TObject>;
+using ToMake = ComponentToMake<TObject, TTimer>;
 
-// What a control's maker needs beyond the control's own description.
+// What a control's maker needs beyond the control's own record.
 struct LoadContext {
-  const FormHandlers<TObject>& handlers;
   const MadeControls<TControl>& made;  // the controls made so far
-  const std::vector<FormComponentField<TObject, TTimer>>& fields;
 };
 
-// The names assistive technology reads (AccessibleName, Language): taken
-// and left here; a platform with a screen reader gives them to its controls.
-void TakeAccessibleName(const FormObject& object) { (void)AccessibleName(object); }
-
-std::unique_ptr<TControl> MakeEdit(const FormObject& object, const DescribedPlace&, int, LoadContext&) {
-  TakeAccessibleName(object);
+// The names assistive technology reads, and which timer a toggle reads as
+// pressed while, mean nothing here: no screen reader.
+std::unique_ptr<TControl> MakeEdit(const ToMake& c, LoadContext&) {
   auto edit = std::make_unique<TEdit>();
-  edit->SetText(object.Text("Text"));
+  edit->SetText(c.described.text);
   return edit;
 }
 
-std::unique_ptr<TControl> MakeUpDown(const FormObject& object, const DescribedPlace&, int, LoadContext& context) {
-  object.OneOf("Wrap", {"False"});  // the spinner stops at its ends
-  TakeAccessibleName(object);
-  auto spinner = std::make_unique<TUpDown>(object.Integer("Min"), object.Integer("Max"), object.Integer("Position"));
-  if (object.Has("Associate")) spinner->Associate(&context.made.Named<TEdit>(object, "Associate"));
+std::unique_ptr<TControl> MakeUpDown(const ToMake& c, LoadContext& context) {
+  const DescribedComponent& d = c.described;
+  auto spinner = std::make_unique<TUpDown>(d.min, d.max, d.position);
+  if (!d.associate.empty()) spinner->Associate(&context.made.Associated<TEdit>(d));
   return spinner;
 }
 
 template <class Button>
-std::unique_ptr<Button> MakeClickable(const FormObject& object, LoadContext& context) {
-  TakeAccessibleName(object);
+std::unique_ptr<Button> MakeClickable(const ToMake& c) {
   auto button = std::make_unique<Button>();
-  if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
+  if (c.on_click) button->OnClick = Dispatched(c.on_click);
   return button;
 }
 
-std::unique_ptr<TControl> MakeButton(const FormObject& object, const DescribedPlace&, int, LoadContext& context) {
-  // A toggle's timer must be the form's; nobody reads out whether it is pressed.
-  if (object.Has("AccessiblePressedWhile")) TimerNamed(context.fields, object, "AccessiblePressedWhile");
-  auto button = MakeClickable<TButton>(object, context);
-  button->SetText(object.Text("Caption"));
+std::unique_ptr<TControl> MakeButton(const ToMake& c, LoadContext&) {
+  auto button = MakeClickable<TButton>(c);
+  button->SetText(c.described.text);
   return button;
 }
 
-std::unique_ptr<TControl> MakeBitBtn(const FormObject& object, const DescribedPlace&, int, LoadContext& context) {
-  object.Accept("Glyph");  // a glyph nobody sees
-  object.OneOf("NumGlyphs", {"1", "2"});
-  return MakeClickable<TBitBtn>(object, context);
-}
+// A glyph nobody sees.
+std::unique_ptr<TControl> MakeBitBtn(const ToMake& c, LoadContext&) { return MakeClickable<TBitBtn>(c); }
 
-const std::map<std::string, ControlMaker<TControl, LoadContext>> ControlMakers{
+const std::map<std::string, ControlMaker<TControl, TObject, TTimer, LoadContext>> ControlMakers{
     {"TEdit", MakeEdit},
     {"TUpDown", MakeUpDown},
     {"TButton", MakeButton},
@@ -94,6 +84,6 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
   form.CheckEveryPropertyRead();
 
-  LoadContext context{handlers, controls_, fields};
+  LoadContext context{controls_};
   LoadComponents(description, fields, handlers, ControlMakers, context, controls_, 1);
 }

@@ -1,7 +1,7 @@
-// Forms from their descriptions: one maker per control class, each reading
-// the properties its class has; a property no maker reads is an error. The
-// elements are the page's; their places are the description's, in CSS
-// pixels, which are pixels at 96 per inch.
+// Forms from their descriptions: one maker per control class, each turning
+// a component's record (runtime/described_component.h) into the page's
+// element; their places are the description's, in CSS pixels, which are
+// pixels at 96 per inch.
 #include "dom.h"
 #include "pixel_surface.h"
 #include "platform/bit_btn.h"
@@ -24,12 +24,11 @@ namespace {
 constexpr int CssPixelsPerInch = 96;
 
 using Handler = FormHandler<TObject>;
+using ToMake = ComponentToMake<TObject, TTimer>;
 
 struct LoadContext {
   int design_dpi;
-  const FormHandlers<TObject>& handlers;
   const MadeControls<TControl>& made;  // the controls made so far
-  const std::vector<FormComponentField<TObject, TTimer>>& fields;
 
   int Css(int length) const { return ScaleLength(length, design_dpi, CssPixelsPerInch); }
   PixelRect Css(const DescribedPlace& place) const {
@@ -37,64 +36,56 @@ struct LoadContext {
   }
 };
 
-void CreateElement(int id, const char* kind, const DescribedPlace& place, const std::string& text,
-                   const std::string& label, const LoadContext& context) {
-  const PixelRect at = context.Css(place);
-  dom::CreateControl(id, kind, at.x, at.y, at.width, at.height, text, place.tab_order, label);
+void CreateElement(const ToMake& c, const char* kind, const std::string& text, const std::string& label,
+                   const LoadContext& context) {
+  const PixelRect at = context.Css(c.described.place);
+  dom::CreateControl(c.id, kind, at.x, at.y, at.width, at.height, text, c.described.place.tab_order, label);
 }
 
-std::unique_ptr<TControl> MakeEdit(const FormObject& object, const DescribedPlace& place, int id,
-                                   LoadContext& context) {
-  CreateElement(id, "edit", place, object.Text("Text"), AccessibleName(object), context);
-  return std::make_unique<TEdit>(id);
+std::unique_ptr<TControl> MakeEdit(const ToMake& c, LoadContext& context) {
+  CreateElement(c, "edit", c.described.text, c.described.accessible_name, context);
+  return std::make_unique<TEdit>(c.id);
 }
 
-std::unique_ptr<TControl> MakeUpDown(const FormObject& object, const DescribedPlace& place, int id,
-                                     LoadContext& context) {
-  object.OneOf("Wrap", {"False"});  // the spinner stops at its ends
-  auto spinner = std::make_unique<TUpDown>(id, object.Integer("Min"), object.Integer("Max"), object.Integer("Position"));
-  CreateElement(id, "updown", place, "", AccessibleName(object), context);
-  if (object.Has("Associate")) {
-    TEdit& field = context.made.Named<TEdit>(object, "Associate");
+std::unique_ptr<TControl> MakeUpDown(const ToMake& c, LoadContext& context) {
+  const DescribedComponent& d = c.described;
+  auto spinner = std::make_unique<TUpDown>(c.id, d.min, d.max, d.position);
+  CreateElement(c, "updown", "", d.accessible_name, context);
+  if (!d.associate.empty()) {
+    TEdit& field = context.made.Associated<TEdit>(d);
     spinner->Associate(&field);
-    dom::Spin(field.Id(), id, object.Integer("Min"), object.Integer("Max"));
+    dom::Spin(field.Id(), c.id, d.min, d.max);
   }
   return spinner;
 }
 
 template <class Button>
 std::unique_ptr<TControl> MakeButtonOf(const char* kind, const std::string& text, const std::string& label,
-                                       const FormObject& object, const DescribedPlace& place, int id,
-                                       LoadContext& context) {
-  auto button = std::make_unique<Button>(id);
-  CreateElement(id, kind, place, text, label, context);
-  if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
+                                       const ToMake& c, LoadContext& context) {
+  auto button = std::make_unique<Button>(c.id);
+  CreateElement(c, kind, text, label, context);
+  if (c.on_click) button->OnClick = Dispatched(c.on_click);
   return button;
 }
 
-std::unique_ptr<TControl> MakeButton(const FormObject& object, const DescribedPlace& place, int id,
-                                     LoadContext& context) {
-  const std::string& caption = object.Text("Caption");
-  auto button = MakeButtonOf<TButton>("button", caption, caption, object, place, id, context);
+std::unique_ptr<TControl> MakeButton(const ToMake& c, LoadContext& context) {
+  const std::string& caption = c.described.text;
+  auto button = MakeButtonOf<TButton>("button", caption, caption, c, context);
   // A toggle to assistive technology, pressed while its timer runs.
-  if (object.Has("AccessiblePressedWhile")) {
-    TTimer& timer = TimerNamed(context.fields, object, "AccessiblePressedWhile");
-    dom::SetPressed(id, timer.Running());
-    timer.WhenRunning([id](bool running) { dom::SetPressed(id, running); });
+  if (TTimer* timer = c.pressed_while) {
+    dom::SetPressed(c.id, timer->Running());
+    timer->WhenRunning([id = c.id](bool running) { dom::SetPressed(id, running); });
   }
   return button;
 }
 
-std::unique_ptr<TControl> MakeBitBtn(const FormObject& object, const DescribedPlace& place, int id,
-                                     LoadContext& context) {
-  // The glyph strip's images are the site's files GLYPH-0.png (normal) and
-  // GLYPH-1.png (disabled), made from it at build time.
-  object.OneOf("NumGlyphs", {"1", "2"});
-  return MakeButtonOf<TBitBtn>("bitbtn", object.Text("Glyph"), AccessibleName(object), object, place, id,
-                               context);
+// The glyph strip's images are the site's files GLYPH-0.png (normal) and
+// GLYPH-1.png (disabled), made from it at build time.
+std::unique_ptr<TControl> MakeBitBtn(const ToMake& c, LoadContext& context) {
+  return MakeButtonOf<TBitBtn>("bitbtn", c.described.glyph, c.described.accessible_name, c, context);
 }
 
-const std::map<std::string, ControlMaker<TControl, LoadContext>> ControlMakers{
+const std::map<std::string, ControlMaker<TControl, TObject, TTimer, LoadContext>> ControlMakers{
     {"TEdit", MakeEdit},
     {"TUpDown", MakeUpDown},
     {"TButton", MakeButton},
@@ -116,7 +107,7 @@ void TForm::Load(const std::string& resource, const std::vector<ComponentField>&
   CheckFormLook(form);  // a box without frame or caption, the page's button face behind the canvas too
   form.Accept("Font.Name");                // the page's own sans-serif face, at the style sheet's size
   form.Accept("Font.Height");
-  LoadContext context{form.Integer("PixelsPerInch"), handlers, controls_, fields};
+  LoadContext context{form.Integer("PixelsPerInch"), controls_};
   css_width_ = context.Css(form.Integer("ClientWidth"));
   css_height_ = context.Css(form.Integer("ClientHeight"));
   dom::CreateForm(css_width_, css_height_, form.Text("Caption"),

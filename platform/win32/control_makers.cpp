@@ -1,6 +1,6 @@
-// The controls of a form, each made from its description: a property no
-// maker reads is an error, so a typo cannot leave a control without its
-// handler.
+// The controls of a form, each made from its component's record
+// (runtime/described_component.h), which holds every check of the
+// description.
 #include "control_makers.h"
 
 #include "platform/bit_btn.h"
@@ -15,25 +15,25 @@
 
 namespace {
 
-using Handler = FormHandler<TObject>;
 using MadeControl = std::unique_ptr<TWinControl>;
+using ToMake = ComponentToMake<TObject, TTimer>;
 
-MadeControl MakeEdit(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
+MadeControl MakeEdit(const ToMake& c, LoadContext& context) {
+  const DescribedComponent& d = c.described;
   auto edit = std::make_unique<TEdit>();
-  edit->Create(context.parent, context.Scaled(place), id, context.font, object.Text("Text"));
-  MakeAccessible(edit->Handle(), {AccessibleName(object)});
+  edit->Create(context.parent, context.Scaled(d.place), c.id, context.font, d.text);
+  MakeAccessible(edit->Handle(), {d.accessible_name});
   edit->OnChange = [field = edit->Handle()] { TellValueChanged(field); };
   return edit;
 }
 
-MadeControl MakeUpDown(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
-  object.OneOf("Wrap", {"False"});  // the spinner stops at its ends
+MadeControl MakeUpDown(const ToMake& c, LoadContext& context) {
+  const DescribedComponent& d = c.described;
   auto spinner = std::make_unique<TUpDown>();
-  spinner->Create(context.parent, context.Scaled(place), id, object.Integer("Min"), object.Integer("Max"),
-                  object.Integer("Position"));
-  AccessibleTraits traits{AccessibleName(object), ROLE_SYSTEM_SPINBUTTON};
-  if (object.Has("Associate")) {
-    TEdit& field = context.made.Named<TEdit>(object, "Associate");
+  spinner->Create(context.parent, context.Scaled(d.place), c.id, d.min, d.max, d.position);
+  AccessibleTraits traits{d.accessible_name, ROLE_SYSTEM_SPINBUTTON};
+  if (!d.associate.empty()) {
+    TEdit& field = context.made.Associated<TEdit>(d);
     spinner->Associate(&field);
     // The count is one spin box: the field, its value the text, which the
     // arrows step; the arrows, which have the keyboard while the field is
@@ -53,34 +53,35 @@ MadeControl MakeUpDown(const FormObject& object, const DescribedPlace& place, in
   return spinner;
 }
 
-MadeControl MakeButton(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
+MadeControl MakeButton(const ToMake& c, LoadContext& context) {
+  const DescribedComponent& d = c.described;
   auto button = std::make_unique<TButton>();
-  button->Create(context.parent, context.Scaled(place), id, context.font, object.Text("Caption"));
+  button->Create(context.parent, context.Scaled(d.place), c.id, context.font, d.text);
   // Called by its caption; a toggle to assistive technology, pressed while
   // its timer runs, where the description says so.
   AccessibleTraits traits{"", ROLE_SYSTEM_PUSHBUTTON, true};
-  if (object.Has("AccessiblePressedWhile")) {
-    TTimer& timer = TimerNamed(context.fields, object, "AccessiblePressedWhile");
-    traits.pressed = [&timer] { return timer.Running(); };
-    timer.WhenRunning([handle = button->Handle()](bool) { TellStateChanged(handle); });
+  if (TTimer* timer = c.pressed_while) {
+    traits.pressed = [timer] { return timer->Running(); };
+    timer->WhenRunning([handle = button->Handle()](bool) { TellStateChanged(handle); });
   }
   MakeAccessible(button->Handle(), std::move(traits));
-  if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
+  if (c.on_click) button->OnClick = Dispatched(c.on_click);
   return button;
 }
 
-MadeControl MakeBitBtn(const FormObject& object, const DescribedPlace& place, int id, LoadContext& context) {
+MadeControl MakeBitBtn(const ToMake& c, LoadContext& context) {
+  const DescribedComponent& d = c.described;
   auto button = std::make_unique<TBitBtn>();
-  button->Create(context.parent, context.Scaled(place), id, object.Text("Glyph"), object.Integer("NumGlyphs"),
-                 context.design_dpi, context.dpi);
-  MakeAccessible(button->Handle(), {AccessibleName(object), ROLE_SYSTEM_PUSHBUTTON, true});
-  if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->OnClick = Dispatched(*handler);
+  button->Create(context.parent, context.Scaled(d.place), c.id, d.glyph, d.glyph_count, context.design_dpi,
+                 context.dpi);
+  MakeAccessible(button->Handle(), {d.accessible_name, ROLE_SYSTEM_PUSHBUTTON, true});
+  if (c.on_click) button->OnClick = Dispatched(c.on_click);
   return button;
 }
 
 }  // namespace
 
-const std::map<std::string, ControlMaker<TWinControl, LoadContext>> ControlMakers{
+const std::map<std::string, ControlMaker<TWinControl, TObject, TTimer, LoadContext>> ControlMakers{
     {"TEdit", MakeEdit},
     {"TUpDown", MakeUpDown},
     {"TButton", MakeButton},

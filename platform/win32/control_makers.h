@@ -1,5 +1,5 @@
-// The makers of the form's controls, one per control class, each reading
-// the properties its class has from the control's description.
+// The makers of the form's controls, one per control class, each turning
+// a component's record into its control.
 #pragma once
 
 #include "platform/timer.h"
@@ -20,9 +20,7 @@ struct LoadContext {
   HWND parent;
   HFONT font;
   int design_dpi, dpi;
-  const FormHandlers<TObject>& handlers;
   const MadeControls<TWinControl>& made;  // the controls made so far
-  const std::vector<FormComponentField<TObject, TTimer>>& fields;
 
   ControlPlace Scaled(const DescribedPlace& place) const {
     const auto scale = [this](int length) { return ScaleLength(length, design_dpi, dpi); };
@@ -30,4 +28,4 @@ struct LoadContext {
   }
 };
 
-extern const std::map<std::string, ControlMaker<TWinControl, LoadContext>> ControlMakers;
+extern const std::map<std::string, ControlMaker<TWinControl, TObject, TTimer, LoadContext>> ControlMakers;

@@ -120,7 +120,7 @@ void TForm::LoadFromText(const std::string& text, const std::vector<ComponentFie
   if (const Handler* handler = FindHandler(handlers, form, "OnCreate")) on_create_ = *handler;
   form.CheckEveryPropertyRead();
 
-  LoadContext context{handle_, font_, form.Integer("PixelsPerInch"), dpi, handlers, controls_, fields};
+  LoadContext context{handle_, font_, form.Integer("PixelsPerInch"), dpi, controls_};
   LoadComponents(description, fields, handlers, ControlMakers, context, controls_, FirstControlId);
 
   // Tab goes through the controls in their z-order, top first: each in tab

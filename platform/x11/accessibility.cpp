@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "platform/up_down.h"
+#include "runtime/described_component.h"
 #include "runtime/exception_report_text.h"
 #include "runtime/form_description.h"
 #include "runtime/form_loader.h"
@@ -133,11 +134,11 @@ DescribedForm Described(const TForm& form) {
   const FormDescription description = ParseFormDescription(*text);
   if (description.form.Has("Language")) described.language = description.form.Text("Language");
   for (const FormObject& object : description.components) {
-    if (object.class_name == "TTimer") continue;
-    DescribedControl control{AccessibleName(object)};
-    if (object.Has("AccessiblePressedWhile"))
-      control.pressed_while = &TimerNamed(form.Parts(), object, "AccessiblePressedWhile");
-    described.controls[&ControlNamed(form.Parts(), object)] = control;
+    const DescribedComponent component = ReadComponent(object);
+    if (component.kind == DescribedComponent::Kind::Timer) continue;
+    DescribedControl control{component.accessible_name};
+    if (!component.pressed_while.empty()) control.pressed_while = &TimerNamed(form.Parts(), component);
+    described.controls[&ControlNamed(form.Parts(), component.name)] = control;
   }
   return described;
 }
@@ -166,6 +167,8 @@ bool ABusMayBeFound() {
 }
 
 }  // namespace
+
+void CheckFormDescription(const TForm& form) { Described(form); }
 
 bool StartAccessibility(TForm& form, const std::string& title) {
   if (!ABusMayBeFound()) return false;

@@ -16,6 +16,11 @@ class Fl_Widget;
 class Fl_Window;
 class TForm;
 
+// Reads the form's description (its components' records), as every layer
+// does when it makes a form: throws what a wrong one gets elsewhere (a
+// glyph strip of no image, say), so that it fails the start here too.
+void CheckFormDescription(const TForm& form);
+
 // Puts the form on the bus as the application's main window, with the
 // application's title; true when a bus took it.
 bool StartAccessibility(TForm& form, const std::string& title);

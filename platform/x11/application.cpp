@@ -46,6 +46,7 @@ void TApplication::Initialize() {
 }
 
 void TApplication::PrepareForm(TForm& form) {
+  CheckFormDescription(form);
   ScaleForm(form, form.PixelsPerInch, DesktopFontDpi(form.PixelsPerInch));
 }
 

@@ -24,6 +24,8 @@ struct Timer;
 struct Button : Object {
   std::function<void(Object*)> on_click;
   const Timer* pressed_while = nullptr;
+  std::string glyph;
+  int glyph_count = 0;
 };
 struct Timer : Object {
   void SetInterval(int interval_ms) { interval = interval_ms; }
@@ -37,34 +39,41 @@ using Handler = std::function<void(Object*)>;
 using Handlers = std::map<std::string, Handler>;
 using Field = FormComponentField<Object, Timer>;
 
+using ToMake = ComponentToMake<Object, Timer>;
+
 struct Context {
-  const Handlers& handlers;
   const MadeControls<Object>& made;
-  const std::vector<Field>& fields;
 };
 
-std::unique_ptr<Object> MakeEdit(const FormObject& object, const DescribedPlace&, int, Context&) {
+std::unique_ptr<Object> MakeEdit(const ToMake& c, Context&) {
   auto edit = std::make_unique<Edit>();
-  edit->text = object.Text("Text");
+  edit->text = c.described.text;
   return edit;
 }
 
-std::unique_ptr<Object> MakeSpinner(const FormObject& object, const DescribedPlace&, int, Context& context) {
+std::unique_ptr<Object> MakeSpinner(const ToMake& c, Context& context) {
   auto spinner = std::make_unique<Spinner>();
-  spinner->field = &context.made.Named<Edit>(object, "Associate");
+  spinner->field = &context.made.Associated<Edit>(c.described);
   return spinner;
 }
 
-std::unique_ptr<Object> MakeButton(const FormObject& object, const DescribedPlace&, int, Context& context) {
+std::unique_ptr<Object> MakeButton(const ToMake& c, Context&) {
   auto button = std::make_unique<Button>();
-  object.Text("Caption");
-  if (object.Has("AccessiblePressedWhile")) button->pressed_while = &TimerNamed(context.fields, object, "AccessiblePressedWhile");
-  if (const Handler* handler = FindHandler(context.handlers, object, "OnClick")) button->on_click = *handler;
+  button->pressed_while = c.pressed_while;
+  button->on_click = c.on_click;
   return button;
 }
 
-const std::map<std::string, ControlMaker<Object, Context>> Makers{
-    {"TEdit", MakeEdit}, {"TUpDown", MakeSpinner}, {"TButton", MakeButton}};
+std::unique_ptr<Object> MakeBitBtn(const ToMake& c, Context& context) {
+  auto button = MakeButton(c, context);
+  auto* made = static_cast<Button*>(button.get());
+  made->glyph = c.described.glyph;
+  made->glyph_count = c.described.glyph_count;
+  return button;
+}
+
+const std::map<std::string, ControlMaker<Object, Object, Timer, Context>> Makers{
+    {"TEdit", MakeEdit}, {"TUpDown", MakeSpinner}, {"TButton", MakeButton}, {"TBitBtn", MakeBitBtn}};
 
 const std::string GoodDescription =
     "Form1: TForm1\n"
@@ -74,10 +83,17 @@ const std::string GoodDescription =
     "UpDown1: TUpDown\n"
     "  Left 57\n  Top 0\n  Width 15\n  Height 21\n  TabOrder 1\n"
     "  Associate Edit1\n"
+    "  Min 2\n  Max 10\n  Position 2\n  Wrap False\n"
     "Button1: TButton\n"
     "  Left 72\n  Top 0\n  Width 41\n  Height 25\n  TabOrder 2\n"
     "  Caption \"Go\"\n"
     "  AccessiblePressedWhile Timer1\n"
+    "  OnClick Button1Click\n"
+    "BitBtn1: TBitBtn\n"
+    "  Left 112\n  Top 0\n  Width 25\n  Height 25\n  TabOrder 3\n"
+    "  AccessibleName \"Close\"\n"
+    "  Glyph CLOSEGLYPH\n"
+    "  NumGlyphs 2\n"
     "  OnClick Button1Click\n"
     "Timer1: TTimer\n"
     "  Enabled False\n"
@@ -89,6 +105,7 @@ struct Form1 {
   Edit* edit = nullptr;
   Spinner* spinner = nullptr;
   Button* button = nullptr;
+  Button* close = nullptr;
   Timer timer;
   MadeControls<Object> made;
   std::vector<std::string> handled;
@@ -98,8 +115,9 @@ struct Form1 {
     const Handlers handlers{{"Button1Click", [this](Object*) { handled.push_back("Button1Click"); }},
                             {"Timer1Timer", [this](Object*) { handled.push_back("Timer1Timer"); }}};
     const std::vector<Field> fields{Field::For("Edit1", edit), Field::For("UpDown1", spinner),
-                                    Field::For("Button1", button), Field::For("Timer1", timer)};
-    Context context{handlers, made, fields};
+                                    Field::For("Button1", button), Field::For("BitBtn1", close),
+                                    Field::For("Timer1", timer)};
+    Context context{made};
     LoadComponents(description, fields, handlers, Makers, context, made, 100);
   }
 };
@@ -117,7 +135,12 @@ TEST(LoadComponents, FillsEveryFieldFromItsComponentWithPlacesIdsAndHandlers) {
   form.timer.OnTimer(&form.timer);
   EXPECT_EQ(form.handled, (std::vector<std::string>{"Button1Click", "Timer1Timer"}));
 
-  ASSERT_EQ(form.made.Count(), 3);  // the timer is no control
+  ASSERT_TRUE(form.close);
+  EXPECT_EQ(form.close->glyph, "CLOSEGLYPH");
+  EXPECT_EQ(form.close->glyph_count, 2);
+  EXPECT_EQ(form.close->pressed_while, nullptr);
+
+  ASSERT_EQ(form.made.Count(), 4);  // the timer is no control
   const auto& button = form.made.All()[2];
   EXPECT_EQ(button.name, "Button1");
   EXPECT_EQ(button.control.get(), form.button);
@@ -199,6 +222,25 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenDescription{"an interval that is no number", "Interval 5", "Interval five",
                           "'five' is not a valid integer value"},
         BrokenDescription{"a truth value spelt otherwise", "Enabled False", "Enabled false",
-                          "Timer1.Enabled: value false is not one this program takes"}));
+                          "Timer1.Enabled: value false is not one this program takes"},
+        // Each value out of the range its control takes.
+        BrokenDescription{"a glyph strip of no image", "NumGlyphs 2", "NumGlyphs 0",
+                          "BitBtn1.NumGlyphs: value 0 is not one this program takes"},
+        BrokenDescription{"a glyph strip of three images", "NumGlyphs 2", "NumGlyphs 3",
+                          "BitBtn1.NumGlyphs: value 3 is not one this program takes"},
+        BrokenDescription{"a glyph count that is no number", "NumGlyphs 2", "NumGlyphs two",
+                          "BitBtn1.NumGlyphs: value two is not one this program takes"},
+        BrokenDescription{"a bitmap button without its glyph", "  Glyph CLOSEGLYPH\n", "",
+                          "BitBtn1 has no property Glyph"},
+        BrokenDescription{"a spinner that wraps", "Wrap False", "Wrap True",
+                          "UpDown1.Wrap: value True is not one this program takes"},
+        BrokenDescription{"a spinner whose top is below its bottom", "Max 10", "Max 1",
+                          "UpDown1.Max: value 1 is not one this program takes"},
+        BrokenDescription{"a spinner that starts above its range", "Position 2", "Position 11",
+                          "UpDown1.Position: value 11 is not one this program takes"},
+        BrokenDescription{"a spinner that starts below its range", "Position 2", "Position 1",
+                          "UpDown1.Position: value 1 is not one this program takes"},
+        BrokenDescription{"a property of another class", "  Caption \"Go\"\n", "  Caption \"Go\"\n  Glyph X\n",
+                          "Button1 (TButton) has no property Glyph"}));
 
 }  // namespace

@@ -261,6 +261,19 @@ TEST_F(Program, AFormThatCannotBeMadeIsReportedOnceAndEndsWithCode1) {
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
+// A value out of its range: the same start-up error, the record's message.
+TEST_F(Program, AGlyphStripOfNoImageIsReportedAndEndsWithCode1) {
+  std::string& text = Resources["TFORM1"];
+  text.replace(text.find("NumGlyphs 2"), 11, "NumGlyphs 0");
+  testing::internal::CaptureStderr();
+  const int code = Project1Main();
+  const std::string error_output = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  const std::string report = "BitBtn1.NumGlyphs: value 0 is not one this program takes.";
+  EXPECT_EQ(error_output, "Project1: " + report + "\n");
+  EXPECT_EQ(watcher.error_boxes, std::vector<std::string>{report});
+}
+
 // The description lacks one of the components the form class has: start-up
 // refuses it with the message that names what is missing.
 struct MissingComponent {

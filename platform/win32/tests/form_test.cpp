@@ -1,6 +1,7 @@
 // Forms made from their descriptions: every property is read or refused,
 // the tab order is the description's, and Close hides the form at once.
 #include "platform/edit.h"
+#include "platform/bit_btn.h"
 #include "platform/button.h"
 #include "runtime/exceptions.h"
 #include "test_form.h"
@@ -45,6 +46,26 @@ TEST(FormFromDescription, RefusesWhatItDoesNotRead) {
        "Button1.OnClick: no handler Missing"},
   };
   for (const auto& [description, error] : cases) EXPECT_EQ(LoadError(description), error) << description;
+}
+
+// A glyph strip described as of no image (or three) is refused before the
+// bitmap is cut, with the message every layer gives; the strip's width is
+// never divided by it.
+TEST(FormFromDescription, RefusesAGlyphCountOutOfItsRange) {
+  for (const char* count : {"0", "3", "-1"}) {
+    TestForm form;
+    TBitBtn* close = nullptr;
+    const std::string description = "Form1: TTestForm\n" + FormSettings(200, 100) +
+                                    "BitBtn1: TBitBtn\n  Left 0\n  Top 0\n  Width 25\n  Height 25\n  TabOrder 0\n"
+                                    "  Glyph CLOSEGLYPH\n  NumGlyphs " + count + "\n";
+    std::string error;
+    try {
+      form.LoadText(description, {TestForm::Component("BitBtn1", close)});
+    } catch (const Exception& e) {
+      error = e.Message();
+    }
+    EXPECT_EQ(error, std::string("BitBtn1.NumGlyphs: value ") + count + " is not one this program takes");
+  }
 }
 
 TEST(FormFromDescription, TabGoesThroughTheControlsInTheirTabOrder) {

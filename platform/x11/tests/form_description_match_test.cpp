@@ -5,6 +5,7 @@
 // fails it.
 #include "Unit1.h"
 
+#include "runtime/described_component.h"
 #include "runtime/form_description.h"
 #include "runtime/form_loader.h"
 
@@ -101,10 +102,11 @@ TEST_F(LinuxFormMatchesTheDescription, ControlsAtTheirPixelsInTabOrder) {
     d.AcceptIfPresent("AccessibleName");
     // Every control found by its name among the form's parts, as the
     // accessibility layer finds it; a toggle's timer likewise.
-    EXPECT_EQ(&ControlNamed(form.Parts(), d), control);
+    EXPECT_EQ(&ControlNamed(form.Parts(), d.name), control);
     if (d.Has("AccessiblePressedWhile")) {
       EXPECT_EQ(d.Text("AccessiblePressedWhile"), "Timer1");
-      EXPECT_EQ(&TimerNamed(form.Parts(), d, "AccessiblePressedWhile"), &form.Timer1);
+      // Read from a copy: what this test reads of d is its own.
+      EXPECT_EQ(&TimerNamed(form.Parts(), ReadComponent(FormObject(d))), &form.Timer1);
     }
     d.CheckEveryPropertyRead();
   }
