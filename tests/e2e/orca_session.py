@@ -5,6 +5,7 @@ launched on it, speaking through a speech server that says nothing
 debug file. For the screen-reader suite and the benchmark's round with a
 screen reader listening."""
 
+import contextlib
 import json
 import os
 import shutil
@@ -85,8 +86,7 @@ class OrcaSession:
                                      stderr=subprocess.DEVNULL, start_new_session=True)
         if wait_until(lambda: "Screen reader on." in "".join(self.spoken_since(0)[0]), timeout=20):
             return True
-        self.orca.kill()
-        self.orca.wait()
+        end_group(self.orca)
         return False
 
     def spoken_since(self, offset):
@@ -110,13 +110,29 @@ class OrcaSession:
     def stop(self):
         for process in [self.orca, *reversed(self.processes)]:
             if process:
-                try:
-                    os.killpg(process.pid, signal.SIGKILL)
-                except ProcessLookupError:
-                    pass
-                process.wait()
+                end_group(process)
         self.display.stop()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def end_group(process):
+    """Ends a process and its group with SIGTERM, so that they clean up
+    after themselves, and with SIGKILL what is left after a while."""
+    def group_gone():
+        try:
+            os.killpg(process.pid, 0)
+            return False
+        except ProcessLookupError:
+            return True
+
+    with contextlib.suppress(ProcessLookupError):
+        os.killpg(process.pid, signal.SIGTERM)
+    with contextlib.suppress(subprocess.TimeoutExpired):
+        process.wait(timeout=5)
+    if not wait_until(group_gone, timeout=5 if process.poll() is not None else 0):
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(process.pid, signal.SIGKILL)
+    process.wait()
 
 
 class Listening:

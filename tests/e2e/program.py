@@ -189,10 +189,30 @@ class Program:
         return self._stderr.read().decode(errors="replace")
 
     def close(self):
+        """Ends the program as the desktop does, so that it cleans up after
+        itself: a close request, then SIGTERM, SIGKILL only as the last resort."""
         if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+            asked = False
+            with contextlib.suppress(Exception):
+                if not self.error_boxes():  # a box up holds a close request back
+                    self.send_close_request()
+                    asked = True
+            end_process(self.process, first_wait=5 if asked else 0)
         self._stderr.close()
+
+
+def end_process(process, first_wait=0):
+    """Waits a while for the process to end, then ends it with SIGTERM, and
+    with SIGKILL if that is not enough."""
+    for ending in (None, process.terminate, process.kill):
+        if ending:
+            with contextlib.suppress(ProcessLookupError):
+                ending()
+        try:
+            process.wait(timeout=first_wait if ending is None else 5)
+            return
+        except subprocess.TimeoutExpired:
+            pass
 
 
 class ProgramTest(unittest.TestCase):

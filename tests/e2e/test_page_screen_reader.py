@@ -14,7 +14,7 @@ import tempfile
 import threading
 import unittest
 
-from orca_session import AVAILABLE as ORCA_AVAILABLE, Listening, OrcaSession
+from orca_session import AVAILABLE as ORCA_AVAILABLE, Listening, OrcaSession, end_group
 
 SITE = os.environ.get("PROJECT1_SITE")
 AVAILABLE = ORCA_AVAILABLE and bool(SITE) and shutil.which("chromium") is not None
@@ -69,8 +69,7 @@ class PageHeardWithOrca(Listening, unittest.TestCase):
             command.append("--no-sandbox")  # chromium will not run as root otherwise
         browser = subprocess.Popen(command, env=session.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL, start_new_session=True)
-        self.addCleanup(browser.wait)
-        self.addCleanup(os.killpg, browser.pid, 9)
+        self.addCleanup(end_group, browser)
         # The page is heard as it opens with the field that has the keyboard.
         self.assertHeard(["Число вершин 2 spin button."], self.heard_until_quiet(quiet=1.5, timeout=30))
 

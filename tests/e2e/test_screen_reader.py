@@ -7,15 +7,14 @@ program is worked by keys alone, as such a user works it."""
 
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 import unittest
 
 from build_under_test import WINE
 from commands import run
-from orca_session import AVAILABLE as ORCA_AVAILABLE, Listening, OrcaSession
-from program import Program
+from orca_session import AVAILABLE as ORCA_AVAILABLE, Listening, OrcaSession, end_group
+from program import Program, end_process
 from waiting import wait_until
 
 AVAILABLE = ORCA_AVAILABLE and not WINE
@@ -97,8 +96,7 @@ class HeardWithOrca(Listening, unittest.TestCase):
 
     def test_an_orca_started_after_the_program_reads_it_whole(self):
         self.heard_until_quiet()
-        os.killpg(session.orca.pid, signal.SIGKILL)
-        session.orca.wait()
+        end_group(session.orca)
         self.assertTrue(session.start_orca() or session.start_orca(), "Orca did not start again")
         self.offset = session.spoken_since(0)[1]
         self.heard_until_quiet()
@@ -219,8 +217,7 @@ class HeardAsGtkControlsAre(Listening, unittest.TestCase):
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
             def end():
-                form.kill()
-                form.wait()
+                end_process(form)
             return end
 
         def start_program():
