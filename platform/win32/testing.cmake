@@ -5,15 +5,19 @@
 # toolkit-free code is built.
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-# Wine asks for no Mono or Gecko, and keeps its debug output to itself.
+# Wine asks for no Mono or Gecko, makes no menu entries in the home, and
+# keeps its debug output to itself.
 set(WINE_PREFIX ${CMAKE_BINARY_DIR}/wineprefix)
-set(WINE_ENVIRONMENT "WINEPREFIX=${WINE_PREFIX};WINEDLLOVERRIDES=mscoree,mshtml=;WINEDEBUG=-all")
-# The prefix's server is started persistent, with nothing of the test's
-# output open: a server that a test program starts itself inherits that
-# program's output, and CTest would wait for it until the server exits.
-add_test(NAME wine_prefix COMMAND sh -c "wineserver -k 2>/dev/null; rm -rf '${WINE_PREFIX}' '${WINE_PREFIX}'-* && mkdir '${WINE_PREFIX}' && \
-wineserver -p </dev/null >/dev/null 2>&1 && wineboot -i </dev/null >/dev/null 2>&1")
-add_test(NAME wine_server_stop COMMAND sh -c "wineserver -k; wineserver -w; true")
+set(WINE_BOOTED_PREFIX ${CMAKE_BINARY_DIR}/wineprefix-booted)
+set(WINE_ENVIRONMENT "WINEPREFIX=${WINE_PREFIX};WINE_BOOTED_PREFIX=${WINE_BOOTED_PREFIX};WINEDLLOVERRIDES=mscoree,mshtml,winemenubuilder.exe=;WINEDEBUG=-all")
+# A prefix booted once before the first test (wineboot -i takes seconds),
+# copied for each suite that needs a fresh one and for the tests' shared
+# prefix, whose server starts persistent; all stopped and removed, with the
+# servers' folders in TMPDIR, after the last.
+find_program(DEBIAN_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+set(wine_prefix_command ${DEBIAN_PYTHON3} ${PROJECT_SOURCE_DIR}/tests/e2e/wine_prefix.py)
+add_test(NAME wine_prefix COMMAND ${wine_prefix_command} boot ${WINE_BOOTED_PREFIX} ${WINE_PREFIX})
+add_test(NAME wine_server_stop COMMAND ${wine_prefix_command} remove ${WINE_PREFIX} ${WINE_BOOTED_PREFIX})
 set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${WINE_ENVIRONMENT}")
 set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine ENVIRONMENT "${WINE_ENVIRONMENT}")
 

@@ -19,8 +19,9 @@ from commands import run
 from displays import PrivateDisplay
 from figure import assert_figure_spans
 from form_layout import WINDOW_SIZE
-from program import Program, ProgramTest
+from program import Program, ProgramTest, end_process
 from waiting import wait_until
+import wine_prefix
 
 display = None
 manager = None
@@ -34,8 +35,7 @@ def setUpModule():
         # Wine's programs go to the display of their prefix's desktop: this
         # display gets a prefix of its own.
         os.environ["WINEPREFIX"] += "-window-manager"
-        subprocess.run(["wineboot", "-i"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, timeout=120, check=True)
+        wine_prefix.make(os.environ["WINEPREFIX"])
     manager = subprocess.Popen(["icewm"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     if not wait_until(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
@@ -46,10 +46,8 @@ def setUpModule():
 
 def tearDownModule():
     if WINE:
-        subprocess.run(["sh", "-c", "wineserver -k; wineserver -w"], stdin=subprocess.DEVNULL,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
-    manager.kill()
-    manager.wait()
+        wine_prefix.remove(os.environ["WINEPREFIX"])
+    end_process(manager)
     display.stop()
 
 
