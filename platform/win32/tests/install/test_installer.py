@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.join(SOURCE_DIR, "tests", "e2e"))
 from displays import PrivateDisplay  # noqa: E402
 from waiting import wait_until  # noqa: E402
 from wine_processes import wine_processes  # noqa: E402
+import wine_prefix  # noqa: E402
 
 UNINSTALL = r"Software\Microsoft\Windows\CurrentVersion\Uninstall"
 
@@ -69,6 +70,13 @@ def another_build(folder):
     return copy
 
 
+def scratch(test):
+    """A folder of the test's own, removed with all in it after the test."""
+    folder = tempfile.mkdtemp(prefix="project1-msi-")
+    test.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+    return folder
+
+
 def package_code(msi):
     summary = subprocess.run(["msiinfo", "suminfo", msi], check=True, capture_output=True, text=True).stdout
     return next(line.split(": ", 1)[1] for line in summary.splitlines() if line.startswith("Revision number"))
@@ -76,12 +84,12 @@ def package_code(msi):
 
 class Package(unittest.TestCase):
     def test_one_build_makes_the_same_package_anywhere_at_any_time_and_another_build_another(self):
-        first = make_msi("1.0.0", tempfile.mkdtemp())
+        first = make_msi("1.0.0", scratch(self))
         time.sleep(1.1)  # the summary's times are in seconds
-        again = make_msi("1.0.0", tempfile.mkdtemp())
+        again = make_msi("1.0.0", scratch(self))
         with open(first, "rb") as one, open(again, "rb") as other:
             self.assertTrue(one.read() == other.read(), "the same build made two packages")
-        other_build = make_msi("1.0.0", tempfile.mkdtemp(), another_build(tempfile.mkdtemp()))
+        other_build = make_msi("1.0.0", scratch(self), another_build(scratch(self)))
         self.assertNotEqual(package_code(other_build), package_code(first))
         self.assertEqual(product_code(other_build), product_code(first))
 
@@ -109,23 +117,21 @@ class Installer(unittest.TestCase):
     def setUp(self):
         self.display = PrivateDisplay()
         self.addCleanup(self.display.stop)
-        self.prefix = tempfile.mkdtemp(prefix="project1-msi-")
-        self.env = dict(self.display.env, WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                        WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+        self.prefix = os.path.join(scratch(self), "prefix")
+        self.env = wine_prefix.environment(self.prefix, self.display.env)
         self.addCleanup(self.wine_stops)
-        self.assertEqual(self.wine("wineboot", "-i"), 0)
+        wine_prefix.make(self.prefix, self.env)  # a copy of a booted one, as a user's own would be
         user = os.path.join(self.prefix, "drive_c", "users", getpass.getuser())
         self.program = os.path.join(user, "AppData", "Local", "Programs", "Project1", "Project1.exe")
         self.shortcut = os.path.join(user, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu", "Programs",
                                      "Project1.lnk")
 
     def wine(self, *command):
-        return subprocess.run(["wine", *command] if command[0] != "wineboot" else list(command), env=self.env,
-                              stdin=subprocess.DEVNULL, capture_output=True, timeout=180).returncode
+        return subprocess.run(["wine", *command], env=self.env, stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=180).returncode
 
     def wine_stops(self):
-        subprocess.run(["sh", "-c", "wineserver -k; wineserver -w"], env=self.env, capture_output=True, timeout=60)
-        subprocess.run(["rm", "-rf", self.prefix])
+        wine_prefix.remove(self.prefix, self.env)
 
     def msiexec(self, *arguments, quiet=True):
         """msiexec's exit code; what it said is kept in self.said, from its log."""
@@ -233,7 +239,7 @@ class Installer(unittest.TestCase):
         self.assertEqual(self.entries(), {})
 
     def test_a_newer_version_replaces_the_older(self):
-        newer = make_msi("1.0.1", tempfile.mkdtemp())
+        newer = make_msi("1.0.1", scratch(self))
         self.assertEqual(self.install(MSI), 0)
         self.assertEqual(self.install(newer), 0)
         entries = self.entries()
@@ -243,7 +249,7 @@ class Installer(unittest.TestCase):
         self.assertTrue(os.path.isfile(self.shortcut))
 
     def test_an_older_version_is_refused_while_a_newer_is_installed(self):
-        older = make_msi("0.9.0", tempfile.mkdtemp(), another_build(tempfile.mkdtemp()))
+        older = make_msi("0.9.0", scratch(self), another_build(scratch(self)))
         self.assertEqual(self.install(MSI), 0)
         installed = self.installed_bytes()
         self.assertNotEqual(self.install(older), 0)
@@ -255,7 +261,7 @@ class Installer(unittest.TestCase):
                       table(older, "LaunchCondition"))
 
     def test_a_rebuild_of_the_installed_version_replaces_it_when_asked_and_any_build_uninstalls_it(self):
-        rebuilt = make_msi("1.0.0", tempfile.mkdtemp(), another_build(tempfile.mkdtemp()))
+        rebuilt = make_msi("1.0.0", scratch(self), another_build(scratch(self)))
         self.assertEqual(self.install(MSI), 0)
         installed = self.installed_bytes()
         # Asked nothing, it refuses with the command that replaces it, and
@@ -273,7 +279,7 @@ class Installer(unittest.TestCase):
         self.assertFalse(os.path.exists(os.path.dirname(self.program)), "the program's folder stayed")
 
     def test_an_uninstall_or_an_upgrade_closes_the_running_program_first(self):
-        newer = make_msi("1.0.1", tempfile.mkdtemp(), another_build(tempfile.mkdtemp()))
+        newer = make_msi("1.0.1", scratch(self), another_build(scratch(self)))
         for what, run in [("uninstall", lambda: self.msiexec("/x", product_code(MSI))),
                           ("upgrade", lambda: self.install(newer))]:
             with self.subTest(what):
