@@ -37,6 +37,7 @@ class Install(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.prefix = tempfile.mkdtemp()
+        cls.addClassCleanup(shutil.rmtree, cls.prefix, ignore_errors=True)
         subprocess.run(["cmake", "--install", BUILD_DIR, "--prefix", cls.prefix, "--strip"], check=True,
                        capture_output=True)
 
@@ -47,6 +48,7 @@ class Install(unittest.TestCase):
 
     def test_install_directories_are_honoured(self):
         configured = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, configured, ignore_errors=True)
         subprocess.run(["cmake", "-S", SOURCE_DIR, "-B", configured, "-DPROJECT1_TESTS=OFF",
                         "-DCMAKE_INSTALL_BINDIR=games", "-DCMAKE_INSTALL_DATADIR=data",
                         "-DCMAKE_INSTALL_MANDIR=manuals", "-DCMAKE_INSTALL_DOCDIR=documents"],
@@ -166,6 +168,7 @@ class DebianPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         out = tempfile.mkdtemp()
+        cls.addClassCleanup(shutil.rmtree, out, ignore_errors=True)
         subprocess.run(["cpack", "-G", "DEB", "--config", os.path.join(BUILD_DIR, "CPackConfig.cmake"), "-B", out],
                        check=True, capture_output=True)
         packages = [f for f in os.listdir(out) if f.endswith(".deb")]
@@ -177,8 +180,12 @@ class DebianPackage(unittest.TestCase):
                               text=True).stdout.strip()
 
     def test_debian_checker_finds_no_error_or_warning(self):
+        # Lintian leaves a database of what it read of the binaries
+        # (mldbm-elf-*) in its temporary folder: one of the test's own.
+        scratch = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
         result = subprocess.run(["lintian", "--pedantic", "--display-info", "--fail-on", "error,warning",
-                                 self.package], capture_output=True, text=True)
+                                 self.package], capture_output=True, text=True, env=dict(os.environ, TMPDIR=scratch))
         self.assertEqual(result.returncode, 0, result.stdout)
         self.assertEqual([line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")], [])
 
@@ -196,6 +203,7 @@ class DebianPackage(unittest.TestCase):
 
     def test_binary_is_hardened_and_stripped(self):
         unpacked = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, unpacked, ignore_errors=True)
         subprocess.run(["dpkg-deb", "-x", self.package, unpacked], check=True)
         binary = os.path.join(unpacked, "usr/bin/Project1")
         sections = subprocess.run(["readelf", "-SW", binary], check=True, capture_output=True, text=True).stdout
