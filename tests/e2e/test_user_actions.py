@@ -37,7 +37,9 @@ def setUpModule():
     if WINE:
         manager = subprocess.Popen(["openbox"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-        time.sleep(1)
+        if not wait_until(lambda: "window id" in run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
+                          timeout=10):
+            raise RuntimeError("openbox did not start")
 
 
 def tearDownModule():
@@ -57,16 +59,31 @@ class UserActions(unittest.TestCase):
         x, y, w, h = geometry(boxes[0])
         run("xdotool", "mousemove", str(x + w // 2), str(y + h // 3))
 
+    def visible_state(self):
+        """What a key may change that the next one depends on: the boxes up,
+        the figure running, the program still there."""
+        if self.program.process.poll() is not None:
+            return None
+        try:
+            return self.program.error_boxes(), self.program.field_is_enabled()
+        except RuntimeError:  # it ended meanwhile
+            return None
+
     def take(self, step):
         if "keys" in step:
             self.keys_target()
             for key in step["keys"]:
+                before = self.visible_state() if key in ("Space", "Return", "Escape") else None
                 run("xdotool", "key", KEYS.get(key, key))
                 # A key that opens or closes the box: the next goes to what has the keyboard then.
                 if self.program.process.poll() is not None:
                     return
                 if key in ("Space", "Return", "Escape"):
-                    time.sleep(0.4)
+                    # Until what the key does shows (a box comes or goes, the
+                    # figure starts or stops, the program ends), for as long
+                    # as that takes at most; a key that does nothing waits
+                    # that long.
+                    wait_until(lambda: self.visible_state() != before, timeout=0.4)
                     if self.program.process.poll() is not None:
                         return
                     self.keys_target()

@@ -32,7 +32,7 @@ const boxes = (page) => page.evaluate(() => [...document.querySelectorAll("dialo
 async function boxFor(page, text) {
   await replaceCount(page, text);
   await click(page, BUTTON1);
-  await sleep(300);
+  await page.waitForFunction(() => document.getElementById("error-box").open, { timeout: 3000 });
   const open = await boxes(page);
   assert.equal(open.length, 1, "one box");
   return open[0];
