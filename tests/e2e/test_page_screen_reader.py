@@ -54,6 +54,16 @@ def tearDownModule():
         os.environ["DISPLAY"] = saved_display
 
 
+def remove_singleton_folder(profile):
+    """Chromium keeps its profile's lock socket in a folder in TMPDIR, linked
+    from the profile, and removes it only on an exit it had time for."""
+    link = os.path.join(profile, "SingletonSocket")
+    if os.path.islink(link):
+        folder = os.path.dirname(os.readlink(link))
+        if os.path.basename(folder).startswith("org.chromium.Chromium."):
+            shutil.rmtree(folder, ignore_errors=True)
+
+
 @unittest.skipUnless(AVAILABLE, "needs Orca (orca, openbox, at-spi2-core), chromium and PROJECT1_SITE")
 class PageHeardWithOrca(Listening, unittest.TestCase):
     def setUp(self):
@@ -61,6 +71,7 @@ class PageHeardWithOrca(Listening, unittest.TestCase):
         self.offset = session.spoken_since(0)[1]
         profile = tempfile.mkdtemp(prefix="project1-chromium-")
         self.addCleanup(shutil.rmtree, profile, ignore_errors=True)
+        self.addCleanup(remove_singleton_folder, profile)
         command = ["chromium", "--no-first-run", "--disable-gpu", "--disable-background-networking",
                    "--disable-component-update", "--disable-sync", "--force-renderer-accessibility",
                    "--user-data-dir=" + profile, "--window-size=900,700",
