@@ -146,7 +146,10 @@ const Project1Page = (() => {
       form?.remove();
       form = null;
       fit.release();
-      window.close();  // closes an installed app's window; a tab stays
+      // An installed app's window closes, as an app's does. A tab stays,
+      // saying so: a browser lets a page close the tab it was the first
+      // document of, which the page did not open.
+      if (!matchMedia("(display-mode: browser)").matches) window.close();
       cannotGoOn(title + " has ended.");
     },
   };

@@ -67,11 +67,14 @@ async function startXvfb() {
 // cores: the CPUs the whole browser is held to (taskset's list), or all.
 // headed: in real windows on an X server of its own, as a desktop user has
 // it (classic scrollbars, the window's own size), not headless.
-export async function launch({ cores = null, headed = false } = {}) {
+// app: an address the browser opens in an app's own window (the window an
+// installed web app has), not a tab.
+export async function launch({ cores = null, headed = false, app = null } = {}) {
   const profile = mkdtempSync(path.join(tmpdir(), "project1-chromium-"));
   const args = ["--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run",
                 "--disable-gpu", "--disable-quic"];
   if (process.getuid?.() === 0) args.push("--no-sandbox");  // chromium will not run as root otherwise
+  if (app) args.push("--app=" + app);
   let executablePath = chromiumPath();
   if (cores !== null) {
     // The browser started through taskset, which its processes inherit.

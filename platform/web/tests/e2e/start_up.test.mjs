@@ -2,8 +2,8 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import {
-  BITBTN1, BUTTON1, EDIT1, FACE, UPDOWN1, blackPoints, canvasPixels, click, countText, fieldEnabled, programThere,
-  replaceCount, sleep, spin,
+  BITBTN1, BUTTON1, EDIT1, FACE, UPDOWN1, blackPoints, canvasPixels, click, countText, fieldEnabled, launch,
+  programThere, replaceCount, sleep, spin,
 } from "./browser.mjs";
 import { site, chromium, fresh, startStop } from "./session.mjs";
 
@@ -161,5 +161,38 @@ describe("closing", () => {
     assert.equal(await page.$eval("#status", (s) => s.hidden), false);
     assert.match(await page.$eval("#status", (s) => s.textContent), /^Project1 has ended\./);
     await page.done();
+  });
+
+  // A tab whose first document the page is (typed in the address bar, a
+  // link opened in a new tab) is one a page may close: the page must not.
+  it("the red cross leaves a tab opened on the page open, saying the program ended", async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const session = await chromium.browser.target().createCDPSession();
+    await session.send("Target.createTarget", { url: site.url, browserContextId: context.id });
+    const page = await (await context.waitForTarget((t) => t.type() === "page")).page();
+    await programThere(page);
+    assert.equal(await page.evaluate(() => history.length), 1);
+    const closed = new Promise((resolve) => page.once("close", () => resolve(true)));
+    await click(page, BITBTN1);
+    assert.equal(await Promise.race([closed, sleep(1000).then(() => false)]), false, "the tab closed");
+    assert.deepEqual(await page.evaluate(() => [document.getElementById("status").textContent,
+                                                 document.activeElement.textContent]),
+                     ["Project1 has ended.Start again", "Start again"]);
+    await session.detach();
+    await context.close();
+  });
+
+  it("the red cross closes the app's own window, as an app's close does", async () => {
+    const app = await launch({ app: site.url });
+    try {
+      const page = await (await app.browser.waitForTarget((t) => t.type() === "page" && t.url() === site.url)).page();
+      await programThere(page);
+      assert.equal(await page.evaluate(() => matchMedia("(display-mode: standalone)").matches), true);
+      const closed = new Promise((resolve) => page.once("close", () => resolve(true)));
+      await click(page, BITBTN1);
+      assert.equal(await Promise.race([closed, sleep(5000).then(() => false)]), true, "the window stayed");
+    } finally {
+      await app.close().catch(() => {});
+    }
   });
 });
