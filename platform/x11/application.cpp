@@ -14,6 +14,8 @@
 #include <FL/x.H>
 
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +37,16 @@ TApplication* Application = &TheApplication;
 
 void TApplication::Initialize() {
   TakeTitle();
+  // Without a display there is nothing to show; FLTK's own line would end
+  // the program with an empty name when none is set.
+  if (!DisplayCanBeOpened()) {
+    const char* name = XDisplayName(nullptr);
+    if (*name)
+      std::fprintf(stderr, "%s: cannot open the display %s.\n", Title().c_str(), name);
+    else
+      std::fprintf(stderr, "%s: no display is set (DISPLAY is empty).\n", Title().c_str());
+    std::exit(1);
+  }
   Fl_Window::default_xclass(Title().c_str());
   // The forms' sans-serif face: one made to the metrics of the classic
   // system faces, narrow enough that captions keep a margin in their buttons.

@@ -164,10 +164,15 @@ class StartupFailure(unittest.TestCase):
         self.assertEqual(self.stderr_lines(stderr), ["failing_start: 'x' is not a valid integer value."])
 
     @unittest.skipIf(WINE, "without a display Wine itself fails, before any program of its starts")
-    def test_without_a_display_exits_1_with_one_line(self):
-        program, stderr = self.start(dict(os.environ, DISPLAY=":4095"))
-        self.assertEqual(program.wait(timeout=5), 1)
-        self.assertEqual(len(self.stderr_lines(stderr)), 1)
+    def test_without_a_display_exits_1_with_one_line_that_says_so(self):
+        unset = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
+        for env, line in [(dict(unset, DISPLAY=":4095"), "failing_start: cannot open the display :4095."),
+                          (unset, "failing_start: no display is set (DISPLAY is empty)."),
+                          (dict(unset, DISPLAY=""), "failing_start: no display is set (DISPLAY is empty).")]:
+            with self.subTest(display=env.get("DISPLAY")):
+                program, stderr = self.start(env)
+                self.assertEqual(program.wait(timeout=5), 1)
+                self.assertEqual(self.stderr_lines(stderr), [line])
 
 
 @unittest.skipIf(WINE, "a Windows program does not see the X server; Wine does, and its desktop goes with it")
