@@ -46,6 +46,12 @@ class Install(unittest.TestCase):
             self.assertTrue(os.path.isfile(os.path.join(self.prefix, path)), path)
         self.assertTrue(os.access(os.path.join(self.prefix, "bin/Project1"), os.X_OK))
 
+    def test_program_is_stripped_as_the_package_has_it(self):
+        sections = subprocess.run(["readelf", "-SW", os.path.join(self.prefix, "bin/Project1")], check=True,
+                                  capture_output=True, text=True).stdout
+        self.assertNotIn(".symtab", sections)
+        self.assertNotIn(".debug_info", sections)
+
     def test_install_directories_are_honoured(self):
         configured = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, configured, ignore_errors=True)
@@ -91,8 +97,8 @@ class Install(unittest.TestCase):
 
     def test_software_centres_find_its_description_licence_and_screenshot(self):
         metainfo = os.path.join(self.prefix, METAINFO)
-        result = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic", metainfo], capture_output=True,
-                                text=True)
+        # As built, with the addresses it checks reached (none are set).
+        result = subprocess.run(["appstreamcli", "validate", "--pedantic", metainfo], capture_output=True, text=True)
         self.assertEqual(result.returncode, 0, result.stdout)
         self.assertEqual([line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:", "P:")], [],
                          result.stdout)
@@ -104,7 +110,10 @@ class Install(unittest.TestCase):
         self.assertEqual((launchable.get("type"), launchable.text), ("desktop-id", "Project1.desktop"))
         self.assertTrue(os.path.isfile(os.path.join(self.prefix, "share/applications", launchable.text)))
         self.assertEqual(root.findtext("provides/binary"), "Project1")
-        self.assertTrue(root.findtext("screenshots/screenshot/image").endswith(".png"))
+        # No address that leads nowhere: the home page and the screenshot
+        # come once whoever publishes the package sets them.
+        self.assertIsNone(root.find("url"))
+        self.assertIsNone(root.find("screenshots"))
         self.assertIsNotNone(root.find("content_rating"))
         language = "{http://www.w3.org/XML/1998/namespace}lang"
         self.assertEqual({e.get(language) for e in root.findall("summary")}, {None, "ru"})
@@ -114,7 +123,7 @@ class Install(unittest.TestCase):
         self.assertEqual([c.text for c in root.findall("categories/category")], ["Game", "Amusement"])
         self.assertEqual([child.tag for child in root], [
             "id", "metadata_license", "project_license", "name", "summary", "summary", "description", "launchable",
-            "url", "developer_name", "screenshots", "content_rating", "categories", "provides", "releases"])
+            "developer_name", "content_rating", "categories", "provides", "releases"])
 
     def test_icons_are_the_application_icon_sampled_sharp(self):
         icon = Image.open(os.path.join(SOURCE_DIR, "app/main_icon.xpm")).convert("RGBA")
@@ -169,8 +178,8 @@ class DebianPackage(unittest.TestCase):
     def setUpClass(cls):
         out = tempfile.mkdtemp()
         cls.addClassCleanup(shutil.rmtree, out, ignore_errors=True)
-        subprocess.run(["cpack", "-G", "DEB", "--config", os.path.join(BUILD_DIR, "CPackConfig.cmake"), "-B", out],
-                       check=True, capture_output=True)
+        cls.said = subprocess.run(["cpack", "-G", "DEB", "--config", os.path.join(BUILD_DIR, "CPackConfig.cmake"),
+                                   "-B", out], check=True, capture_output=True, text=True).stderr
         packages = [f for f in os.listdir(out) if f.endswith(".deb")]
         assert len(packages) == 1, packages
         cls.package = os.path.join(out, packages[0])
@@ -179,15 +188,23 @@ class DebianPackage(unittest.TestCase):
         return subprocess.run(["dpkg-deb", "-f", self.package, name], check=True, capture_output=True,
                               text=True).stdout.strip()
 
-    def test_debian_checker_finds_no_error_or_warning(self):
-        # Lintian leaves a database of what it read of the binaries
-        # (mldbm-elf-*) in its temporary folder: one of the test's own.
+    def test_debian_checker_finds_nothing_to_say(self):
+        # Not even an information or a pedantic note, such as an override
+        # that no longer matches anything. Lintian leaves a database of what
+        # it read of the binaries (mldbm-elf-*) in its temporary folder: one
+        # of the test's own.
         scratch = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, scratch, ignore_errors=True)
-        result = subprocess.run(["lintian", "--pedantic", "--display-info", "--fail-on", "error,warning",
+        result = subprocess.run(["lintian", "--pedantic", "--display-info", "--fail-on", "error,warning,info,pedantic",
                                  self.package], capture_output=True, text=True, env=dict(os.environ, TMPDIR=scratch))
         self.assertEqual(result.returncode, 0, result.stdout)
-        self.assertEqual([line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")], [])
+        self.assertEqual(result.stdout, "")
+
+    def test_packaging_names_the_placeholders_still_to_set(self):
+        for setting in ["PROJECT1_MAINTAINER (Project1 developers <project1@example.org>)",
+                        "PROJECT1_APPSTREAM_ID (org.example.project1)", "PROJECT1_HOMEPAGE (not set)",
+                        "PROJECT1_SCREENSHOT (not set)"]:
+            self.assertIn("\n  " + setting, self.said)
 
     def test_package_holds_the_install_and_depends_on_the_runtime(self):
         self.assertEqual(self.field("Package"), "project1")
@@ -219,7 +236,8 @@ class DebianPackage(unittest.TestCase):
 class PublishingSettings(unittest.TestCase):
     """What the software centres show of the publisher (the id, the home page,
     the screenshot's address) and the package's maintainer are set when the
-    build is configured; until they are, the build names the placeholders."""
+    build is configured; until they are, packaging names the placeholders
+    (DebianPackage), and configuring, a build for use here, does not."""
 
     def configure(self, *settings):
         folder = tempfile.mkdtemp()
@@ -230,19 +248,36 @@ class PublishingSettings(unittest.TestCase):
 
     def test_set_at_configure_time_and_the_placeholders_named_until_then(self):
         folder, said = self.configure("-DPROJECT1_MAINTAINER=A Publisher <a@publisher.test>",
-                                      "-DPROJECT1_APPSTREAM_ID=test.publisher.project1",
+                                      "-DPROJECT1_APPSTREAM_ID=org.publisher.project1",
                                       "-DPROJECT1_HOMEPAGE=https://publisher.test/project1/",
                                       "-DPROJECT1_SCREENSHOT=https://publisher.test/window.png")
         self.assertNotIn("placeholder", said)
-        root = ElementTree.parse(os.path.join(folder, "platform/x11/desktop/test.publisher.project1.metainfo.xml"))
-        self.assertEqual(root.findtext("id"), "test.publisher.project1")
+        root = ElementTree.parse(os.path.join(folder, "platform/x11/desktop/org.publisher.project1.metainfo.xml"))
+        self.assertEqual(root.findtext("id"), "org.publisher.project1")
         self.assertEqual(root.findtext("url[@type='homepage']"), "https://publisher.test/project1/")
         self.assertEqual(root.findtext("screenshots/screenshot/image"), "https://publisher.test/window.png")
         self.assertIn("A Publisher <a@publisher.test>", read(os.path.join(folder, "platform/x11/desktop/changelog")))
+        metainfo = os.path.join(folder, "platform/x11/desktop/org.publisher.project1.metainfo.xml")
+        result = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic", metainfo], capture_output=True,
+                                text=True)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        self.assertEqual([line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "I:", "P:")], [],
+                         result.stdout)
+        self.assertIn('set(placeholders "")', self.read_package_time(folder))
 
-        _, said = self.configure()
-        for setting in ["PROJECT1_MAINTAINER", "PROJECT1_APPSTREAM_ID", "PROJECT1_HOMEPAGE", "PROJECT1_SCREENSHOT"]:
-            self.assertIn(setting, said)
+        folder, said = self.configure()
+        self.assertNotIn("placeholder", said)
+        self.assertIn("PROJECT1_HOMEPAGE (not set)", self.read_package_time(folder))
+
+    def test_only_the_home_page_set_gives_the_screenshot_beneath_it(self):
+        folder, _ = self.configure("-DPROJECT1_HOMEPAGE=https://publisher.test/project1/")
+        root = ElementTree.parse(os.path.join(folder, "platform/x11/desktop/org.example.project1.metainfo.xml"))
+        self.assertEqual(root.findtext("screenshots/screenshot/image"),
+                         "https://publisher.test/project1/screenshots/window.png")
+
+    @staticmethod
+    def read_package_time(folder):
+        return read(os.path.join(folder, "package_time.cmake"))
 
 
 if __name__ == "__main__":
