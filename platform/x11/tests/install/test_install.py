@@ -8,6 +8,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 from xml.etree import ElementTree
 
@@ -171,6 +172,35 @@ class Install(unittest.TestCase):
         self.addCleanup(program.kill)
         self.assertTrue(wait_until(lambda: display.run("xdotool", "search", "--onlyvisible", "--class", "^Project1$",
                                                        check=False).strip(), timeout=10))
+
+    def test_home_holds_only_what_the_manual_page_names(self):
+        page = subprocess.run(["man", "-l", os.path.join(self.prefix, "share/man/man6/Project1.6.gz")],
+                              capture_output=True, text=True, check=True,
+                              env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8")).stdout
+        files = page.split("\nFILES\n", 1)[1].split("\nEXIT STATUS\n", 1)[0]
+        named = {line.strip()[2:] for line in files.splitlines() if line.strip().startswith("~/")}
+        self.assertEqual(named, {".fltk/fltk.org/fltk.prefs"})
+        home = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, home, ignore_errors=True)
+        display = PrivateDisplay()
+        self.addCleanup(display.stop)
+        env = dict(display.env, HOME=home)
+        env.pop("XDG_CONFIG_HOME", None)
+        env.pop("XDG_CACHE_HOME", None)
+        program = subprocess.Popen(launch(os.path.join(self.prefix, "bin/Project1")), env=env,
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(program.kill)
+        window = wait_until(lambda: display.run("xdotool", "search", "--onlyvisible", "--class", "^Project1$",
+                                                check=False).split(), timeout=10)
+        self.assertTrue(window)
+        # Keys, a click on "Старт" and on it again, then the red cross.
+        display.run("xdotool", "key", "--window", window[0], "Up", "Up", "Tab")
+        for x in (90, 90, 124):
+            display.run("xdotool", "mousemove", "--window", window[0], str(x), "12", "click", "1")
+            time.sleep(0.3)
+        self.assertEqual(program.wait(timeout=10), 0)
+        kept = {os.path.relpath(os.path.join(folder, f), home) for folder, _, names in os.walk(home) for f in names}
+        self.assertLessEqual(kept, named)
 
 
 class DebianPackage(unittest.TestCase):
