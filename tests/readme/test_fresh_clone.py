@@ -1,5 +1,6 @@
 """The README's commands as a newcomer meets them: each started in a fresh
-clone of the tree under test (its last commit), which is removed after."""
+clone of the tree under test (its last commit, with the changes made to its
+files since), which is removed after."""
 
 import os
 import re
@@ -37,6 +38,10 @@ class FreshClone(unittest.TestCase):
         cls.addClassCleanup(shutil.rmtree, cls.scratch, ignore_errors=True)
         cls.clone = os.path.join(cls.scratch, "project1")
         subprocess.run(["git", "clone", "--quiet", "--no-hardlinks", SOURCE_DIR, cls.clone], check=True)
+        changes = subprocess.run(["git", "diff", "--binary", "HEAD"], cwd=SOURCE_DIR, check=True,
+                                 capture_output=True).stdout
+        if changes:
+            subprocess.run(["git", "apply"], cwd=cls.clone, input=changes, check=True)
 
     def start(self, command, env=None):
         """COMMAND in the clone, its output kept in a file of the scratch folder."""
