@@ -313,6 +313,56 @@ class Installer(unittest.TestCase):
         self.assertTrue(os.path.isfile(self.program))
         self.assertTrue(os.path.isfile(self.shortcut))
 
+    def test_every_refusal_in_an_install_the_user_watches_stays_until_its_ok(self):
+        rebuilt = make_msi("1.0.0", tempfile.mkdtemp(), another_build(tempfile.mkdtemp()))
+        self.assertEqual(self.install(MSI), 0)
+        stopped = []
+
+        def stop_the_program():
+            self.start_installed()
+            stopped.extend(self.installed_program_pids())
+            for pid in stopped:
+                os.kill(pid, signal.SIGSTOP)
+
+        def go_on():
+            for pid in stopped:
+                try:
+                    os.kill(pid, signal.SIGCONT)
+                except ProcessLookupError:
+                    pass
+
+        self.addCleanup(go_on)
+        # What each says is read from the silent installs' logs (above): an
+        # install with its user interface logs no message it shows. Wine
+        # shows no box for a launch condition (an older version over a
+        # newer one); Windows does.
+        for what, before, msi, arguments in [
+            ("another build", None, rebuilt, ["/i"]),
+            ("a program that does not close", stop_the_program, MSI, ["/x"]),
+        ]:
+            with self.subTest(what):
+                if before:
+                    before()
+                copy = "C:\\" + what.replace(" ", "_") + ".msi"
+                shutil.copy(msi, os.path.join(self.prefix, "drive_c", copy[3:]))
+                installing = subprocess.Popen(["wine", "msiexec", *arguments, copy],
+                                              env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.DEVNULL)
+                self.addCleanup(installing.kill)
+                boxes = lambda: self.display.run("xdotool", "search", "--onlyvisible", "--name", "^Windows Installer$",
+                                                 check=False).split()
+                box = wait_until(boxes, timeout=60)
+                self.assertTrue(box, "no box")
+                # Still there, and the installer still waiting, long after
+                # anyone has seen it.
+                time.sleep(3)
+                self.assertEqual(boxes(), box)
+                self.assertIsNone(installing.poll())
+                self.display.run("xdotool", "key", "--window", box[0], "Return")
+                self.assertNotEqual(installing.wait(timeout=60), 0)
+                self.assertEqual(list(self.entries()), [product_code(MSI)])
+                self.assertTrue(os.path.isfile(self.program))
+
     def test_an_install_the_user_watches_ends_with_the_program_started(self):
         # A double-click: msiexec with its whole user interface.
         shutil.copy(MSI, os.path.join(self.prefix, "drive_c", os.path.basename(MSI)))
