@@ -16,9 +16,9 @@ int TEdit::handle(int event) {
     if (Fl::event_key() == FL_Down) return OnArrowKey(-1), 1;
   }
   const int handled = Fl_Input::handle(event);
-  // The keyboard taken but by a click (at the start, from the spinner,
-  // after a box) selects the whole text, as FLTK's Tab and GTK's entry do:
-  // a count typed at once replaces the one shown. A click puts the caret.
-  if (event == FL_FOCUS && handled && Fl::event() != FL_PUSH) position(size(), 0);
+  // The keyboard taken (at the start, from the spinner, after a box)
+  // selects the whole text, as FLTK's Tab and GTK's entry do: a count typed
+  // at once replaces the one shown. A click's own caret comes after it.
+  if (event == FL_FOCUS && handled) position(size(), 0);
   return handled;
 }

@@ -1,6 +1,6 @@
 // A single-line text field. Up and Down are handed to the spinner attached
 // to it; while disabled it is greyed and cannot take the focus. Its text is
-// selected whenever it takes the keyboard but by a click.
+// selected whenever it takes the keyboard (a click then puts the caret).
 #pragma once
 
 #include <FL/Fl_Input.H>
