@@ -1,256 +1,70 @@
-// The main window and its controls put on the bus: an ATK object for each
-// (accessible_objects.h), telling what changes (accessible_changes.h),
-// this program made ATK's toolkit (atk_toolkit.h), the bridge
-// (atk_bridge_adaptor_init) carrying their signals to the bus as events,
-// through GLib's main context turned by FLTK's loop (glib_main_context.h).
+// The accessibility layer loaded when it is wanted: the status of assistive
+// technology watched from the start (assistive_technology_status.h), and
+// the layer's module (accessibility_bridge.h, with ATK, its bridge and GLib)
+// loaded once it says one is on, from beside the program's own folder.
 #include "accessibility.h"
 
-#include "accessible_changes.h"
-#include "accessible_objects.h"
-#include "atk_toolkit.h"
-#include "form_descriptions.h"
-#include "glib_main_context.h"
-#include "platform/edit.h"
-#include "platform/form.h"
-#include "platform/timer.h"
-#include "platform/up_down.h"
-#include "runtime/described_component.h"
-#include "runtime/exception_report_text.h"
-#include "runtime/form_description.h"
-#include "runtime/form_loader.h"
+#include "accessibility_bridge.h"
+#include "accessible_description.h"
+#include "assistive_technology_status.h"
 
-#include <FL/Fl.H>
-#include <FL/Fl_Button.H>
-#include <FL/Fl_Window.H>
-#include <FL/x.H>
-#include <atk-bridge.h>
-#include <cxxabi.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <map>
-#include <memory>
-#include <typeinfo>
+#include <climits>
+#include <dlfcn.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
-// What is on the bus: the application, its frame and the frame's
-// controls, and the alert while one is up.
-struct OnTheBus {
-  AtkObject* application = nullptr;
-  AtkObject* frame = nullptr;
-  std::vector<AtkObject*> controls;
-  std::vector<AtkObject*> alert;  // the alert, then its label and button
+struct Module {
+  AccessibilityStart* start = nullptr;
+  AccessibilityStop* stop = nullptr;
+  AccessibleAlertOpen* alert_open = nullptr;
+  AccessibleAlertClose* alert_close = nullptr;
   bool running = false;
 };
 
-OnTheBus& Bus() {
-  static OnTheBus bus;
-  return bus;
+Module module;
+
+// The module's place: PROJECT1_ACCESSIBILITY_MODULE, from the program's
+// folder (bin/ installed, app/ in the build, which lays it out the same).
+std::string ModulePath() {
+  char path[PATH_MAX];
+  const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (length <= 0) return {};
+  std::string folder(path, static_cast<std::size_t>(length));
+  folder.erase(folder.rfind('/') + 1);
+  return folder + PROJECT1_ACCESSIBILITY_MODULE;
 }
 
-AccessibleWidget* Record(AccessibleWidget::Kind kind, Fl_Widget* widget, std::string locale = {}) {
-  auto* record = new AccessibleWidget{};
-  record->kind = kind;
-  record->widget = widget;
-  record->locale = std::move(locale);
-  return record;
-}
-
-// Every object on the bus that tells its changes, in order: the frame, its
-// controls, the alert's. Nothing is allocated: it runs before every wait.
-template <class Action>
-void ForEachObject(const OnTheBus& bus, Action action) {
-  action(bus.frame);
-  for (AtkObject* object : bus.controls) action(object);
-  for (AtkObject* object : bus.alert) action(object);
-}
-
-// A change is told once it has held this long, about a frame of the
-// screen: what is gone again before a user could see it is never told (the
-// field greyed and "Старт" pressed for the few milliseconds before a bad
-// count's first tick brings the box; no window with the keyboard while the
-// window manager moves it from the main window to the box, which read the
-// box out twice).
-constexpr double SettleSeconds = 0.04;
-bool settling = false;
-
-void TellSettled(void*) {
-  settling = false;
-  bool told = false;
-  ForEachObject(Bus(), [&told](AtkObject* object) { told |= TellChanges(object); });
-  if (told) TurnGlibMainContext();
-}
-
-// Before FLTK waits for the next event: a change is told a moment after
-// it came, so that it reaches the bus also when nothing else happens after
-// it. A turn that changed nothing costs no look at the clock and no turn of
-// GLib's loop.
-void TellBeforeWaiting(void*) {
-  OnTheBus& bus = Bus();
-  // A screen reader that has just come (or the bridge's listeners, which
-  // come after the program is registered, at start-up) hears which window
-  // is active and which control has the keyboard, as at a window's start.
-  if (EventListenersArrived()) ForEachObject(bus, ForgetToldActivationAndFocus);
-  bool edited = false;
-  for (AtkObject* object : bus.controls) edited |= TellEdits(object);
-  if (edited) TurnGlibMainContext();
-  if (settling) return;
-  bool changed = false;
-  ForEachObject(bus, [&changed](AtkObject* object) { changed = changed || HasChanges(object); });
-  if (!changed) return;
-  settling = true;
-  Fl::add_timeout(SettleSeconds, TellSettled);
-}
-
-// The form class's name, which its description is registered under.
-std::string ClassName(const TForm& form) {
-  int status = 0;
-  char* name = abi::__cxa_demangle(typeid(form).name(), nullptr, nullptr, &status);
-  std::string class_name = status == 0 && name ? name : "";
-  std::free(name);
-  return class_name;
-}
-
-// What the form's description says of each control for assistive
-// technology, found by its name among the form's parts: its name, and for
-// a toggle the timer it reads as pressed while.
-struct DescribedControl {
-  std::string name;  // empty: the control's own label stands
-  const TTimer* pressed_while = nullptr;
-};
-
-struct DescribedForm {
-  std::string language;
-  std::map<const Fl_Widget*, DescribedControl> controls;
-};
-
-DescribedForm Described(const TForm& form) {
-  DescribedForm described;
-  const std::string* text = FormDescriptionOf(ClassName(form));
-  if (!text) return described;
-  const FormDescription description = ParseFormDescription(*text);
-  if (description.form.Has("Language")) described.language = description.form.Text("Language");
-  for (const FormObject& object : description.components) {
-    const DescribedComponent component = ReadComponent(object);
-    if (component.kind == DescribedComponent::Kind::Timer) continue;
-    DescribedControl control{component.accessible_name};
-    if (!component.pressed_while.empty()) control.pressed_while = &TimerNamed(form.Parts(), component);
-    described.controls[&ControlNamed(form.Parts(), component.name)] = control;
-  }
-  return described;
-}
-
-// Whether an accessibility bus may be there to find, where the bridge would
-// look for one: the X server's AT_SPI_BUS property, or a session bus (named
-// in the environment, or the user's own in XDG_RUNTIME_DIR) that knows it.
-// Without any, the bridge is not started: it would only open a connection
-// of its own to the X server to find nothing.
-bool ABusMayBeFound() {
-  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return true;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
-    if (access((std::string(runtime) + "/bus").c_str(), F_OK) == 0) return true;
-  if (!fl_display) return false;
-  const Atom property = XInternAtom(fl_display, "AT_SPI_BUS", True);  // None unless some client made it
-  if (property == None) return false;
-  Atom type = None;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  const bool found = XGetWindowProperty(fl_display, RootWindow(fl_display, fl_screen), property, 0, 1024, False,
-                                        AnyPropertyType, &type, &format, &items, &after, &data) == Success &&
-                     items > 0;
-  if (data) XFree(data);
-  return found;
+void Load(TForm& form, const std::string& title) {
+  void* handle = dlopen(ModulePath().c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) return;  // the program goes on as it would without it
+  module.start = reinterpret_cast<AccessibilityStart*>(dlsym(handle, "project1_accessibility_start"));
+  module.stop = reinterpret_cast<AccessibilityStop*>(dlsym(handle, "project1_accessibility_stop"));
+  module.alert_open = reinterpret_cast<AccessibleAlertOpen*>(dlsym(handle, "project1_accessible_alert_open"));
+  module.alert_close = reinterpret_cast<AccessibleAlertClose*>(dlsym(handle, "project1_accessible_alert_close"));
+  if (module.start && module.stop && module.alert_open && module.alert_close)
+    module.running = module.start(form, title);
 }
 
 }  // namespace
 
 void CheckFormDescription(const TForm& form) { Described(form); }
 
-bool StartAccessibility(TForm& form, const std::string& title) {
-  if (!ABusMayBeFound()) return false;
-  OnTheBus& bus = Bus();
-  const DescribedForm described = Described(form);
-  bus.application = MakeAccessibleObject(Record(AccessibleWidget::Application, nullptr), ATK_ROLE_APPLICATION,
-                                         title, nullptr);
-  BecomeAtkToolkit(bus.application);
-  bus.frame = MakeAccessibleObject(Record(AccessibleWidget::Frame, &form, described.language), ATK_ROLE_FRAME, title,
-                                   bus.application);
-  for (int i = 0; i < form.children(); ++i) {
-    Fl_Widget* widget = form.child(i);
-    const auto found = described.controls.find(widget);
-    const DescribedControl control = found == described.controls.end() ? DescribedControl{} : found->second;
-    if (auto* field = dynamic_cast<TEdit*>(widget)) {
-      AccessibleWidget* spin = Record(AccessibleWidget::SpinButton, field, described.language);
-      for (int j = 0; j < form.children(); ++j)
-        if (auto* spinner = dynamic_cast<TUpDown*>(form.child(j)); spinner && spinner->Associated() == field)
-          spin->spinner = spinner;
-      bus.controls.push_back(MakeAccessibleObject(spin, ATK_ROLE_SPIN_BUTTON, control.name, bus.frame));
-    } else if (dynamic_cast<Fl_Button*>(widget)) {
-      const bool toggle = control.pressed_while != nullptr;
-      AccessibleWidget* button =
-          Record(toggle ? AccessibleWidget::ToggleButton : AccessibleWidget::PushButton, widget, described.language);
-      button->pressed_while = control.pressed_while;
-      const std::string label = widget->label() ? widget->label() : "";
-      bus.controls.push_back(MakeAccessibleObject(button, toggle ? ATK_ROLE_TOGGLE_BUTTON : ATK_ROLE_PUSH_BUTTON,
-                                                  control.name.empty() ? label : control.name, bus.frame));
-    }
-  }
-  // Without a bus to speak to, the program goes on as it would without it.
-  if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
-    StopBeingAtkToolkit();
-    return false;
-  }
-  bus.running = true;
-  Fl::add_check(TellBeforeWaiting);
-  TurnGlibMainContext();
-  return true;
+void StartAccessibility(TForm& form, const std::string& title) {
+  WatchAssistiveTechnologyStatus([&form, title] { Load(form, title); });
 }
 
 void StopAccessibility() {
-  OnTheBus& bus = Bus();
-  if (!bus.running) return;
-  bus.running = false;
-  Fl::remove_check(TellBeforeWaiting);
-  Fl::remove_timeout(TellSettled);
-  settling = false;
-  StopBeingAtkToolkit();
-  atk_bridge_adaptor_cleanup();
-  StopTurningGlibMainContext();
+  StopWatchingAssistiveTechnologyStatus();
+  if (module.running) module.stop();
+  module.running = false;
 }
 
 AccessibleAlert::AccessibleAlert(Fl_Window& box, Fl_Widget& message_widget, const std::string& message,
                                  Fl_Widget& ok) {
-  OnTheBus& bus = Bus();
-  if (!bus.running) return;
-  AtkObject* alert = MakeAccessibleObject(Record(AccessibleWidget::Alert, &box, MessagesLanguage), ATK_ROLE_ALERT,
-                                          box.label() ? box.label() : "", bus.application);
-  AtkObject* label = MakeAccessibleObject(Record(AccessibleWidget::Label, &message_widget, MessagesLanguage),
-                                          ATK_ROLE_LABEL, message, alert);
-  AtkObject* button = MakeAccessibleObject(Record(AccessibleWidget::PushButton, &ok, MessagesLanguage),
-                                           ATK_ROLE_PUSH_BUTTON, ok.label() ? ok.label() : "", alert);
-  bus.alert = {alert, label, button};
-  // A new window of the application; its activation and the button's focus
-  // follow once they have held.
-  g_signal_emit_by_name(bus.application, "children-changed::add", WidgetOf(alert).index_in_parent, alert);
-  g_signal_emit_by_name(alert, "create");
-  TellBeforeWaiting(nullptr);
+  if (module.running) module.alert_open(box, message_widget, message, ok);
 }
 
 AccessibleAlert::~AccessibleAlert() {
-  OnTheBus& bus = Bus();
-  if (!bus.running || bus.alert.empty()) return;
-  AtkObject* alert = bus.alert.front();
-  for (auto object = bus.alert.rbegin(); object != bus.alert.rend(); ++object) TellGone(*object);
-  auto& windows = WidgetOf(bus.application).children;
-  const int index = WidgetOf(alert).index_in_parent;
-  windows.erase(std::remove(windows.begin(), windows.end(), alert), windows.end());
-  g_signal_emit_by_name(bus.application, "children-changed::remove", index, alert);
-  TurnGlibMainContext();
-  WidgetOf(alert).children.clear();
-  for (AtkObject* object : bus.alert) g_object_unref(object);
-  bus.alert.clear();
+  if (module.running) module.alert_close();
 }

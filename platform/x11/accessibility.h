@@ -6,8 +6,9 @@
 // decrement actions; buttons are push buttons whose action clicks them,
 // and a button that starts a timer reads as pressed while it runs; the
 // error box is an alert. Names come from the form's description. What
-// changes is told before the program next waits. Without an accessibility
-// bus none of it starts, and the program runs as it would without it.
+// changes is told before the program next waits. None of it is loaded until
+// the session bus says an assistive technology is on, at the start or later;
+// until then the program runs as it would without it.
 #pragma once
 
 #include <string>
@@ -22,8 +23,8 @@ class TForm;
 void CheckFormDescription(const TForm& form);
 
 // Puts the form on the bus as the application's main window, with the
-// application's title; true when a bus took it.
-bool StartAccessibility(TForm& form, const std::string& title);
+// application's title, once an assistive technology is on.
+void StartAccessibility(TForm& form, const std::string& title);
 
 void StopAccessibility();
 
