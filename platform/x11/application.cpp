@@ -1,5 +1,6 @@
 // The Linux application object: FLTK's loop on the X display, the error
-// box, the accessibility bus, and the program's end.
+// box, the accessibility bus, and the program's end (by its window or a
+// signal).
 #include "platform/application.h"
 
 #include "accessibility.h"
@@ -7,6 +8,7 @@
 #include "error_box.h"
 #include "form_scaling.h"
 #include "main_window.h"
+#include "termination_signal.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Pixmap.H>
@@ -66,6 +68,7 @@ void TApplication::Run() {
   if (!MainForm()) return;
   ShowMainWindow(*MainForm(), Title());
   StartAccessibility(*MainForm(), Title());
+  EndOnTerminationSignals([this] { Terminate(); });
   while (!terminated_) Fl::wait();
   StopAccessibility();
   DestroyForms();
