@@ -42,7 +42,8 @@ class OrcaSession:
         self.env = dict(os.environ, DISPLAY=self.display.name)
         daemon = self.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = daemon.stdout.readline().strip()
-        self.start([BUS_LAUNCHER, "--launch-immediately"])
+        # Its settings in memory: Orca turning accessibility on is not the desktop's.
+        self.start([BUS_LAUNCHER, "--launch-immediately"], env=dict(self.env, GSETTINGS_BACKEND="memory"))
         self.start(["openbox"])
         if not wait_until(lambda: "window id" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"),
                           timeout=10):
@@ -57,10 +58,10 @@ class OrcaSession:
         else:
             raise RuntimeError("Orca did not start")
 
-    def start(self, command, stdout=subprocess.DEVNULL):
+    def start(self, command, stdout=subprocess.DEVNULL, env=None):
         # A group of its own, stopped whole: the accessibility bus's launcher
         # starts a bus daemon that outlives it otherwise.
-        process = subprocess.Popen(command, env=self.env, stdin=subprocess.DEVNULL, stdout=stdout,
+        process = subprocess.Popen(command, env=env or self.env, stdin=subprocess.DEVNULL, stdout=stdout,
                                    stderr=subprocess.DEVNULL, text=True, start_new_session=True)
         self.processes.append(process)
         return process

@@ -13,6 +13,7 @@ import time
 import unittest
 import warnings
 
+from assistive_status import loads_the_bridge, set_status
 from build_under_test import WINE
 from described_form import described_layout
 from form_layout import BLACK, outside_controls
@@ -32,9 +33,12 @@ def setUpModule():
     daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = daemon.stdout.readline().strip()
+    # Its settings in memory: what the test turns on is not the desktop's.
     launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
+                                stderr=subprocess.DEVNULL, env=dict(os.environ, GSETTINGS_BACKEND="memory"))
     time.sleep(0.5)
+    # An assistive technology says it is on, as a screen reader does as it starts.
+    set_status("IsEnabled", True)
     import pyatspi as atspi  # noqa: E402  (it finds the bus when first imported)
     from gi.repository import GLib as glib  # noqa: E402
     pyatspi, GLib = atspi, glib
@@ -247,6 +251,53 @@ class OnTheBus(ProgramTest):
         time.sleep(0.2)
         self.action(self.cross, "click")
         self.assertEqual(self.program.wait_exit(), 0)
+
+    def test_a_termination_signal_ends_it_with_code_0_and_it_leaves_nothing_behind(self):
+        # What the bridge made for the program on disk goes with it, as a
+        # session that ends it with SIGTERM expects.
+        runtime = os.environ.get("XDG_RUNTIME_DIR") or os.path.expanduser("~/.cache")
+        socket = os.path.join(runtime, "at-spi2-socket-%d" % self.program.process.pid)
+        self.assertTrue(os.path.exists(socket))
+        self.program.process.terminate()
+        self.assertEqual(self.program.wait_exit(), 0)
+        self.assertFalse(os.path.exists(socket))
+
+
+@unittest.skipUnless(AVAILABLE, "AT-SPI is the Linux desktop's (needs at-spi2-core and dbus)")
+class WhenAnAssistiveTechnologyComes(unittest.TestCase):
+    """Until the bus says an assistive technology is on, the program loads
+    none of the accessibility layer; once it says so, the program comes on
+    the bus whole, whichever of the two a technology sets."""
+
+    def test_the_program_comes_on_the_bus_whole_only_once_one_is_on(self):
+        for status in ("IsEnabled", "ScreenReaderEnabled"):
+            with self.subTest(status=status):
+                set_status("IsEnabled", False)
+                self.addCleanup(set_status, "IsEnabled", True)
+                program = Program()
+                self.addCleanup(program.close)
+                pump(1.0)
+                self.assertFalse(loads_the_bridge(program.process.pid))
+                self.assertIsNone(self.application_of(program))
+                set_status(status, True)
+                application = wait_until(lambda: self.application_of(program), timeout=10)
+                self.assertTrue(application, "Project1 did not come on the accessibility bus")
+                frame = application.getChildAtIndex(0)
+                self.assertEqual(("Project1", pyatspi.ROLE_FRAME), (frame.name, frame.getRole()))
+                self.assertEqual([("Число вершин", pyatspi.ROLE_SPIN_BUTTON), ("Старт", pyatspi.ROLE_TOGGLE_BUTTON),
+                                  ("Закрыть", pyatspi.ROLE_PUSH_BUTTON)],
+                                 [(control.name, control.getRole()) for control in frame])
+                self.assertTrue(loads_the_bridge(program.process.pid))
+                set_status(status, False)
+                program.close()
+
+    @staticmethod
+    def application_of(program):
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == "Project1" and \
+                    application.get_process_id() == program.process.pid:
+                return application
+        return None
 
 
 @unittest.skipIf(WINE, "the Windows program has no accessibility bus to go without")

@@ -9,8 +9,10 @@ import os
 import shutil
 import subprocess
 import tempfile
+import time
 import unittest
 
+from assistive_status import loads_the_bridge, set_status
 from build_under_test import WINE
 from commands import run
 from orca_session import AVAILABLE as ORCA_AVAILABLE, Listening, OrcaSession, end_group
@@ -98,6 +100,27 @@ class HeardWithOrca(Listening, unittest.TestCase):
         self.heard_until_quiet()
         end_group(session.orca)
         self.assertTrue(session.start_orca() or session.start_orca(), "Orca did not start again")
+        self.offset = session.spoken_since(0)[1]
+        self.heard_until_quiet()
+        self.assertHeard(["Старт toggle button not pressed."], self.hear("Tab"))
+        self.assertHeard(["Число вершин 2 spin button."], self.hear("shift+Tab"))
+        self.assertHeard(["3"], self.hear("Up"))
+
+    def test_an_orca_started_after_a_program_that_loaded_nothing_reads_it_whole(self):
+        # No assistive technology on when the program starts: it loads none
+        # of the accessibility layer, and loads it once Orca turns it on.
+        self.heard_until_quiet()
+        os.killpg(session.orca.pid, signal.SIGKILL)
+        session.orca.wait()
+        set_status("IsEnabled", False, session.env)
+        self.program.close()
+        self.program = Program()
+        self.addCleanup(self.program.close)
+        self.assertTrue(wait_until(lambda: self.has_the_keyboard(self.program), timeout=5))
+        time.sleep(0.5)
+        self.assertFalse(loads_the_bridge(self.program.process.pid))
+        self.assertTrue(session.start_orca() or session.start_orca(), "Orca did not start again")
+        self.assertTrue(wait_until(lambda: loads_the_bridge(self.program.process.pid), timeout=10))
         self.offset = session.spoken_since(0)[1]
         self.heard_until_quiet()
         self.assertHeard(["Старт toggle button not pressed."], self.hear("Tab"))
