@@ -29,7 +29,8 @@ def read(path):
 
 
 METAINFO = "share/metainfo/org.example.project1.metainfo.xml"
-INSTALLED = ["bin/Project1", "share/applications/Project1.desktop", METAINFO, "share/man/man6/Project1.6.gz",
+# The accessibility layer, which the program loads once an assistive technology is on.
+INSTALLED = ["bin/Project1", os.environ["ACCESSIBILITY_MODULE"], "share/applications/Project1.desktop", METAINFO, "share/man/man6/Project1.6.gz",
              "share/doc/project1/copyright", "share/doc/project1/changelog.gz"] + [
     "share/icons/hicolor/%dx%d/apps/Project1.png" % (s, s) for s in ICON_SIZES]
 
