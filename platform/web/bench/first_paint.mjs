@@ -2,10 +2,11 @@
 // paint, Project1's site against a static page of the same elements (the
 // site's own page with the scripts taken out, its style sheet as a file, as
 // a plain static page has it), side by side in one run, first visit (a new
-// profile's) and repeat visit (the same profile again, the site's worker in
-// place, once the browser has done with the first visit, as it has when a
-// person comes back), in a Chromium held to one core and in one with all of
-// them. The pages go in turns, ROUNDS rounds each; every figure is the
+// profile's), a reload at once (the same profile the moment the first
+// visit closes, while the browser may still be at work on it: the worker's
+// install, what it caches) and a repeat visit once the browser has done with
+// both (the site's worker in place, as it is when a person comes back), in
+// a Chromium held to one core and in one with all of them. The pages go in turns, ROUNDS rounds each; every figure is the
 // median of its rounds.
 // Each row gives the middle half of the rounds' own ratios (each round
 // pairs one visit of each page) beside the ratio of the medians.
@@ -52,12 +53,16 @@ async function visits(url, cores, hasWorker) {
     const firstPaint = await paint(first);
     if (hasWorker) await first.evaluate(async () => { await navigator.serviceWorker.ready; });
     await first.close();
+    const atOnce = await chromium.browser.newPage();
+    await atOnce.goto(url, { waitUntil: "load" });
+    const atOncePaint = await paint(atOnce);
+    await atOnce.close();
     await settled(chromium.browser.process().pid);
     const again = await chromium.browser.newPage();
     await again.goto(url, { waitUntil: "load" });
     const repeatPaint = await paint(again);
     await warming.close();
-    return { first: firstPaint, repeat: repeatPaint };
+    return { first: firstPaint, "at once": atOncePaint, repeat: repeatPaint };
   } finally {
     await chromium.close();
   }
@@ -89,10 +94,10 @@ try {
       project1.push(await visits(site.url, cores, true));
       if (!(round % 2)) { told("static page"); yardstick.push(await visits(plain.url, cores, false)); }
     }
-    for (const visit of ["first", "repeat"]) {
+    for (const visit of ["first", "at once", "repeat"]) {
       const a = median(project1.map((r) => r[visit])), b = median(yardstick.map((r) => r[visit]));
       const ratios = project1.map((r, round) => r[visit] / yardstick[round][visit]);
-      console.log(`| ${label}, ${visit} visit | ${a.toFixed(1)} | ${b.toFixed(1)} | ${(a / b).toFixed(2)} ` +
+      console.log(`| ${label}, ${visit === "at once" ? "reload at once" : visit + " visit"} | ${a.toFixed(1)} | ${b.toFixed(1)} | ${(a / b).toFixed(2)} ` +
                   `| ${quantile(ratios, 0.25).toFixed(2)} to ${quantile(ratios, 0.75).toFixed(2)} |`);
     }
   }
