@@ -300,6 +300,37 @@ class WhenAnAssistiveTechnologyComes(unittest.TestCase):
         return None
 
 
+@unittest.skipUnless(AVAILABLE, "AT-SPI is the Linux desktop's (needs at-spi2-core and dbus)")
+class WhenAScreenReaderAloneIsSaidOn(unittest.TestCase):
+    """ScreenReaderEnabled alone turns the layer on, where a launcher does
+    not turn IsEnabled on with it (a stand-in launcher of the test's own)."""
+
+    def test_the_layer_is_loaded_once_a_screen_reader_is_said_on(self):
+        daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(daemon.stdout.close)
+        self.addCleanup(daemon.wait)
+        self.addCleanup(daemon.terminate)
+        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=daemon.stdout.readline().strip())
+        stand_in = subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(__file__), "stand_in_status.py")],
+                                    env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(stand_in.stdout.close)
+        self.addCleanup(stand_in.wait)
+        self.addCleanup(stand_in.terminate)
+        self.assertEqual(stand_in.stdout.readline().strip(), "ready")
+        saved = os.environ["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = env["DBUS_SESSION_BUS_ADDRESS"]
+        try:
+            program = Program()
+        finally:
+            os.environ["DBUS_SESSION_BUS_ADDRESS"] = saved
+        self.addCleanup(program.close)
+        pump(1.0)  # time for the program to ask, and to load nothing
+        self.assertFalse(loads_the_bridge(program.process.pid))
+        set_status("ScreenReaderEnabled", True, env)
+        self.assertTrue(wait_until(lambda: loads_the_bridge(program.process.pid), timeout=10))
+
+
 @unittest.skipIf(WINE, "the Windows program has no accessibility bus to go without")
 class WithoutABus(unittest.TestCase):
     def test_starts_and_runs_as_ever_with_nothing_on_stderr(self):
