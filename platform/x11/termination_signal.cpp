@@ -36,6 +36,11 @@ void EndOnTerminationSignals(std::function<void()> end_requested) {
   action.sa_handler = Caught;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  sigaction(SIGTERM, &action, nullptr);
-  sigaction(SIGINT, &action, nullptr);
+  // A signal ignored when the program was started stays ignored, as the
+  // one who started it meant (a job in the background, nohup, a test
+  // runner that keeps SIGINT from its children).
+  for (const int signal : {SIGTERM, SIGINT}) {
+    struct sigaction before {};
+    if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+  }
 }
