@@ -110,8 +110,7 @@ class HeardWithOrca(Listening, unittest.TestCase):
         # No assistive technology on when the program starts: it loads none
         # of the accessibility layer, and loads it once Orca turns it on.
         self.heard_until_quiet()
-        os.killpg(session.orca.pid, signal.SIGKILL)
-        session.orca.wait()
+        end_group(session.orca)
         set_status("IsEnabled", False, session.env)
         self.program.close()
         self.program = Program()
