@@ -314,7 +314,7 @@ class Installer(unittest.TestCase):
         self.assertTrue(os.path.isfile(self.shortcut))
 
     def test_every_refusal_in_an_install_the_user_watches_stays_until_its_ok(self):
-        rebuilt = make_msi("1.0.0", tempfile.mkdtemp(), another_build(tempfile.mkdtemp()))
+        rebuilt = make_msi("1.0.0", scratch(self), another_build(scratch(self)))
         self.assertEqual(self.install(MSI), 0)
         stopped = []
 
