@@ -40,8 +40,11 @@ TApplication* Application = &TheApplication;
 void TApplication::Initialize() {
   TakeTitle();
   // Without a display there is nothing to show; FLTK's own line would end
-  // the program with an empty name when none is set.
-  if (!DisplayCanBeOpened()) {
+  // the program with an empty name when none is set. The probe is closed
+  // again: FLTK opens the display itself, with its handlers of a lost one.
+  Display* probe = fl_display ? nullptr : XOpenDisplay(nullptr);
+  if (probe) XCloseDisplay(probe);
+  if (!fl_display && !probe) {
     const char* name = XDisplayName(nullptr);
     if (*name)
       std::fprintf(stderr, "%s: cannot open the display %s.\n", Title().c_str(), name);
