@@ -7,6 +7,7 @@ starts and stops."""
 
 import os
 import subprocess
+import threading
 import time
 import unittest
 
@@ -34,14 +35,24 @@ class Msaa(ProgramTest):
 
     def told_while(self, act, milliseconds=3000):
         """What the program tells an out-of-context WinEvent hook while act runs:
-        (kind, name, value, state) for each value and state change."""
+        (kind, name, value, state) for each value and state change; while act
+        runs, self.told_so_far() returns what was read until then."""
         watcher = subprocess.Popen(launch(MSAA_CLIENT, "watch", str(milliseconds)), stdout=subprocess.PIPE,
                                    stderr=subprocess.DEVNULL, text=True)
         self.assertEqual(watcher.stdout.readline().strip(), "ready")
+        lines = []
+        reader = threading.Thread(target=lambda: lines.extend(watcher.stdout), daemon=True)
+        reader.start()
+
+        def told_so_far():
+            return [(kind, name, value, int(state))
+                    for kind, name, value, state in (line.rstrip("\n").split("\t") for line in list(lines))]
+
+        self.told_so_far = told_so_far
         act()
-        output, _ = watcher.communicate(timeout=milliseconds / 1000 + 30)
-        return [(kind, name, value, int(state))
-                for kind, name, value, state in (line.split("\t") for line in output.splitlines())]
+        reader.join(timeout=milliseconds / 1000 + 30)
+        watcher.wait(timeout=30)
+        return told_so_far()
 
     def test_window_and_controls_are_named_with_their_roles(self):
         window, *controls = self.read()
@@ -99,11 +110,14 @@ class Msaa(ProgramTest):
         def press_and_dismiss():
             self.program.press("Tab", "space")
             box = wait_until(self.program.error_boxes, timeout=3)[0]
+            # The watcher reads each event after it came, from another
+            # process: the box stays up until its button's focus was read.
+            wait_until(lambda: ("focus", "OK") in [t[:2] for t in self.told_so_far()], timeout=10)
             self.program.dismiss_box(box)
             wait_until(lambda: not self.program.error_boxes(), timeout=3)
 
         # No state change of "Старт" at all: it was never pressed.
-        told = self.told_while(press_and_dismiss, 3000)
+        told = self.told_while(press_and_dismiss, 6000)
         self.assertEqual([t for t in told if t[0] == "state" and t[1] == "Старт"], [], told)
         # The box's button had the keyboard, then "Старт" again, and nothing
         # after it: no focus told for a window that is gone.

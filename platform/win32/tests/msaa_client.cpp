@@ -9,6 +9,9 @@
 // among its windows (SetWinEventHook), and prints "ready", then for each,
 // in the order told: value|state|focus <tab> NAME <tab> VALUE <tab> STATE
 // (focus <tab> <tab> gone <tab> 0 for a window gone before it was read).
+// Focus moves are read apart from the controls' changes: a control's read
+// asks the program, which under Wine answers none while its error box is
+// up, and the box's own focus must be read before the box goes.
 #include <windows.h>
 #include <oleacc.h>
 
@@ -76,6 +79,11 @@ struct Event {
 };
 std::vector<Event> events;  // told, not read yet
 
+// The controls' changes, read in order on a thread of their own.
+std::vector<Event> changes;
+CRITICAL_SECTION changes_lock, print_lock;
+HANDLE changes_waiting, watch_over;
+
 // Events are only noted as they come and read one at a time after: reading
 // one asks the program, and the events that come meanwhile would otherwise
 // be read inside it, and printed before it.
@@ -89,32 +97,70 @@ bool OfTheProgram(HWND window) {
   return window && process == program_process;
 }
 
+void Print(const char* kind, const Seen& seen) {
+  EnterCriticalSection(&print_lock);
+  std::printf("%s\t%s\t%s\t%ld\n", kind, seen.name.c_str(), seen.value.c_str(), seen.state);
+  std::fflush(stdout);
+  LeaveCriticalSection(&print_lock);
+}
+
+void ReadChange(const Event& event) {
+  const Seen seen = Look(event.window, OBJID_CLIENT);
+  Print(event.kind == EVENT_OBJECT_VALUECHANGE ? "value" : "state", seen);
+  if (seen.object) seen.object->Release();
+}
+
+DWORD WINAPI ReadChanges(void*) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  for (;;) {
+    const HANDLE wake[] = {changes_waiting, watch_over};
+    const DWORD woken = WaitForMultipleObjects(2, wake, FALSE, INFINITE);
+    for (;;) {
+      EnterCriticalSection(&changes_lock);
+      const bool any = !changes.empty();
+      const Event next = any ? changes.front() : Event{};
+      if (any) changes.erase(changes.begin());
+      LeaveCriticalSection(&changes_lock);
+      if (!any) break;
+      ReadChange(next);
+    }
+    if (woken == WAIT_OBJECT_0 + 1) break;
+  }
+  CoUninitialize();
+  return 0;
+}
+
 void Read(const Event& event) {
   if (event.object != OBJID_CLIENT || event.child != CHILDID_SELF) return;
   if (event.kind == EVENT_OBJECT_FOCUS) {
     // Any window of the program's, its box's too; one gone before it is
     // read is told so.
     if (!IsWindow(event.window)) {
-      std::printf("focus\t\tgone\t0\n");
+      Print("focus", Seen{"", "", "gone"});
       return;
     }
     if (!OfTheProgram(event.window)) return;
-  } else if (event.kind != EVENT_OBJECT_VALUECHANGE && event.kind != EVENT_OBJECT_STATECHANGE) {
-    return;
-  } else if (!IsChild(program_window, event.window)) {
-    return;
+    const Seen seen = Look(event.window, OBJID_CLIENT);
+    Print("focus", seen);
+    if (seen.object) seen.object->Release();
+  } else if ((event.kind == EVENT_OBJECT_VALUECHANGE || event.kind == EVENT_OBJECT_STATECHANGE) &&
+             IsChild(program_window, event.window)) {
+    EnterCriticalSection(&changes_lock);
+    changes.push_back(event);
+    LeaveCriticalSection(&changes_lock);
+    SetEvent(changes_waiting);
   }
-  const Seen seen = Look(event.window, OBJID_CLIENT);
-  const char* kind = event.kind == EVENT_OBJECT_FOCUS ? "focus" : event.kind == EVENT_OBJECT_VALUECHANGE ? "value"
-                                                                                                          : "state";
-  std::printf("%s\t%s\t%s\t%ld\n", kind, seen.name.c_str(), seen.value.c_str(), seen.state);
-  if (seen.object) seen.object->Release();
 }
 
 int Watch(DWORD milliseconds) {
   HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_VALUECHANGE, nullptr, Told, 0, 0,
                                        WINEVENT_OUTOFCONTEXT);
   if (!hook) return 3;
+  InitializeCriticalSection(&changes_lock);
+  InitializeCriticalSection(&print_lock);
+  changes_waiting = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  watch_over = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  const HANDLE reader = CreateThread(nullptr, 0, ReadChanges, nullptr, 0, nullptr);
   std::printf("ready\n");
   std::fflush(stdout);
   const DWORD until = GetTickCount() + milliseconds;
@@ -126,10 +172,12 @@ int Watch(DWORD milliseconds) {
       const Event next = events.front();
       events.erase(events.begin());
       Read(next);
-      std::fflush(stdout);
     }
   }
   UnhookWinEvent(hook);
+  // The changes told until now are read still, however late the program answers.
+  SetEvent(watch_over);
+  WaitForSingleObject(reader, INFINITE);
   return 0;
 }
 
