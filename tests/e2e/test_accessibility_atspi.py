@@ -179,6 +179,26 @@ class OnTheBus(ProgramTest):
         self.program.type_text("3")
         self.assertTrue(wait_until(lambda: text.getText(0, -1) == "3", timeout=2))
 
+    def test_the_count_reads_by_character_and_an_edit_in_a_run_of_one_digit_is_told_where_it_is(self):
+        text = self.field.queryText()
+        self.program.press("ctrl+a")
+        self.program.type_text("10")
+        self.assertTrue(wait_until(lambda: text.getText(0, -1) == "10", timeout=2))
+        # What a screen reader says character by character, from the start.
+        self.assertEqual([text.getStringAtOffset(i, pyatspi.TEXT_GRANULARITY_CHAR) for i in range(2)],
+                         [("1", 0, 1), ("0", 1, 2)])
+        self.assertEqual([text.getTextAtOffset(i, pyatspi.TEXT_BOUNDARY_CHAR) for i in range(2)],
+                         [("1", 0, 1), ("0", 1, 2)])
+        self.assertEqual(text.getStringAtOffset(0, pyatspi.TEXT_GRANULARITY_WORD), ("10", 0, 2))
+        # "2" made "22" and back: one character told each time, at its end.
+        self.program.press("ctrl+a")
+        self.program.type_text("2")
+        self.assertTrue(wait_until(lambda: text.getText(0, -1) == "2", timeout=2))
+        told = lambda event_type, act: [(e.detail1, e.detail2, e.any_data) for e in self.events_after(event_type, act)]
+        self.assertEqual(told("object:text-changed:insert", lambda: self.program.type_text("2")), [(1, 1, "2")])
+        self.assertEqual(told("object:text-changed:delete", lambda: self.program.press("BackSpace")), [(1, 1, "2")])
+        self.assertEqual(text.getText(0, -1), "2")
+
     def test_the_start_button_reads_as_pressed_while_the_figure_runs_and_says_so_at_once(self):
         pressed = self.events_after("object:state-changed:checked", lambda: self.action(self.start, "click"))
         self.assertEqual([(e.source.name, e.detail1) for e in pressed], [("Старт", 1)])

@@ -78,7 +78,7 @@ class UserActions(unittest.TestCase):
                 # A key that opens or closes the box: the next goes to what has the keyboard then.
                 if self.program.process.poll() is not None:
                     return
-                if key in ("Space", "Return", "Escape"):
+                if key in ("Space", "Return", "KP_Enter", "Escape"):
                     # Until what the key does shows (a box comes or goes, the
                     # figure starts or stops, the program ends), for as long
                     # as that takes at most; a key that does nothing waits
@@ -145,6 +145,11 @@ class UserActions(unittest.TestCase):
             running = not self.program.field_is_enabled()
             self.assertEqual("runs" if running else "still", then["figure"])
         if "count" in then:
+            # Copied out as a user copies it: from the field, which takes
+            # the keyboard only while the figure is still.
+            if not self.program.field_is_enabled():
+                self.program.start_stop()
+                wait_until(self.program.field_is_enabled, timeout=3)
             self.assertEqual(self.program.count_text(), then["count"])
 
 

@@ -12,7 +12,7 @@ import { fresh } from "./session.mjs";
 const ACTIONS = JSON.parse(readFileSync(new URL("../../../../tests/user_actions.json", import.meta.url), "utf8"));
 // Puppeteer's names of the table's keys, and the modifier held with it.
 const KEYS = {
-  "Shift+Tab": ["Shift", "Tab"], "Ctrl+A": ["Control", "KeyA"], Space: [null, "Space"], Return: [null, "Enter"],
+  "Shift+Tab": ["Shift", "Tab"], "Ctrl+A": ["Control", "KeyA"], Space: [null, "Space"], Return: [null, "Enter"], KP_Enter: [null, "NumpadEnter"],
   Up: [null, "ArrowUp"], Down: [null, "ArrowDown"], BackSpace: [null, "Backspace"],
 };
 const SPOTS = {
@@ -25,7 +25,7 @@ async function press(page, key) {
   if (modifier) await page.keyboard.down(modifier);
   await page.keyboard.press(name);
   if (modifier) await page.keyboard.up(modifier);
-  await sleep(["Space", "Return", "Escape"].includes(key) ? 150 : 20);
+  await sleep(["Space", "Return", "KP_Enter", "Escape"].includes(key) ? 150 : 20);
 }
 
 async function take(page, step) {
