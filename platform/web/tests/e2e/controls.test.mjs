@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import { describe, it } from "node:test";
 import {
-  BUTTON1, blackPoints, canvasPixels, click, countText, errorBox, fieldEnabled, open, replaceCount, sleep, spin,
+  BUTTON1, UPDOWN1, blackPoints, canvasPixels, click, countText, errorBox, fieldEnabled, formOrigin, open, replaceCount, sleep, spin,
 } from "./browser.mjs";
 import { fresh, startStop } from "./session.mjs";
 
@@ -24,6 +24,25 @@ describe("the count field and its spinner", () => {
     assert.equal(await countText(page), "10");
     await spin(page, -12);
     assert.equal(await countText(page), "2");
+    await page.done();
+  });
+});
+
+describe("the spinner's arrows and the mouse", () => {
+  it("step only for the main button: the right and middle ones, and one held, step nothing", async () => {
+    const page = await fresh();
+    const [x0, y0] = await formOrigin(page);
+    const up = { x: x0 + UPDOWN1[0] + 7, y: y0 + UPDOWN1[1] + 5 };
+    for (const button of ["right", "middle"]) {
+      await page.mouse.click(up.x, up.y, { button });
+      await page.mouse.down({ button });
+      await sleep(700);  // long enough for a held arrow to repeat
+      await page.mouse.up({ button });
+      await page.keyboard.press("Escape");  // away with a context menu, if one came
+      assert.equal(await countText(page), "2", `the ${button} button`);
+    }
+    await page.mouse.click(up.x, up.y);
+    assert.equal(await countText(page), "3", "the main button");
     await page.done();
   });
 });

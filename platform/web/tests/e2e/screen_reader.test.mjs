@@ -81,6 +81,23 @@ describe("to a screen reader", () => {
     await page.keyboard.press("Space");
     await page.waitForFunction(() => document.getElementById("error-box").open, { timeout: 3000 });
     assert.deepEqual(await page.evaluate(() => window.pressedSeen.filter((v) => v === "true")), []);
+    // The box as a screen reader meets it: a modal dialog named with the
+    // program's title, the message in it, then its button.
+    let dialog = null;
+    const walk = (node) => {
+      if (node.role === "dialog") dialog = node;
+      (node.children ?? []).forEach(walk);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: false }));
+    assert.equal(dialog?.name, "Project1");
+    assert.equal(dialog.modal, true);
+    const texts = [];
+    const read = (node) => {
+      if (node.role === "StaticText" || node.role === "text") texts.push(node.name);
+      (node.children ?? []).forEach(read);
+    };
+    read(dialog);
+    assert.ok(texts.includes("'abc' is not a valid integer value."), JSON.stringify(texts));
     assert.equal(await page.$eval("#error-text", (text) => text.closest("[lang]").lang), "en");
     assert.equal(await page.$eval(".form", (form) => form.lang), "ru");
     await page.keyboard.press("Enter");

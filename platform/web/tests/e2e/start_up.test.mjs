@@ -68,6 +68,33 @@ describe("start-up", () => {
     await context.close();
   });
 
+  it("leaves the keyboard where the user put it before the program came", async () => {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await context.newPage();
+    let letThrough;
+    const held = new Promise((resolve) => { letThrough = resolve; });
+    await page.setRequestInterception(true);
+    page.on("request", async (request) => {
+      if (/\/Project1\.[0-9a-f]{10}\.js$/.test(request.url())) await held;
+      request.continue();
+    });
+    await page.goto(site.url, { waitUntil: "domcontentloaded" });
+    await page.waitForSelector(".form input");
+    const focused = () => page.evaluate(() => document.activeElement.textContent || document.activeElement.tagName);
+    assert.equal(await focused(), "INPUT");
+    await page.keyboard.press("Tab");
+    assert.equal(await focused(), "Старт");
+    letThrough();
+    await programThere(page);
+    await page.waitForFunction(() => typeof window.Module?._project1_clicked === "function", { timeout: 10000 });
+    await sleep(300);
+    assert.equal(await focused(), "Старт");
+    // And the keyboard works there: Space starts the figure.
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => document.querySelector(".form input").disabled, { timeout: 3000 });
+    await context.close();
+  });
+
   it("paints the form before the rest of the page's scripts and the program are asked for, on a first and a repeat visit", async () => {
     const context = await chromium.browser.createBrowserContext();
     const visit = async () => {
