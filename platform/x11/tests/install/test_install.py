@@ -3,10 +3,12 @@ menu entry, icons, manual page and licence, and a package that Debian's
 checker accepts and that pulls in what the program needs."""
 
 import gzip
+import io
 import os
 import shutil
 import subprocess
 import sys
+import tarfile
 import tempfile
 import time
 import unittest
@@ -209,8 +211,10 @@ class DebianPackage(unittest.TestCase):
     def setUpClass(cls):
         out = tempfile.mkdtemp()
         cls.addClassCleanup(shutil.rmtree, out, ignore_errors=True)
+        # cpack run on its own, as a packager may: no time given it.
+        alone = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"}
         cls.said = subprocess.run(["cpack", "-G", "DEB", "--config", os.path.join(BUILD_DIR, "CPackConfig.cmake"),
-                                   "-B", out], check=True, capture_output=True, text=True).stderr
+                                   "-B", out], check=True, capture_output=True, text=True, env=alone).stderr
         packages = [f for f in os.listdir(out) if f.endswith(".deb")]
         assert len(packages) == 1, packages
         cls.package = os.path.join(out, packages[0])
@@ -248,6 +252,16 @@ class DebianPackage(unittest.TestCase):
         contents = subprocess.run(["dpkg-deb", "-c", self.package], check=True, capture_output=True, text=True).stdout
         for path in INSTALLED:
             self.assertIn("./usr/" + path, contents)
+
+    def test_every_file_in_it_has_the_last_commit_s_time(self):
+        commit = int(subprocess.run(["git", "-C", SOURCE_DIR, "log", "-1", "--format=%ct"], check=True,
+                                    capture_output=True, text=True).stdout)
+        for part in ("--ctrl-tarfile", "--fsys-tarfile"):
+            listing = subprocess.run(["dpkg-deb", part, self.package], check=True, capture_output=True).stdout
+            with tarfile.open(fileobj=io.BytesIO(listing)) as tar:
+                times = {member.name: member.mtime for member in tar.getmembers()}
+            self.assertGreaterEqual(len(times), 2, part)
+            self.assertEqual({name: t for name, t in times.items() if t != commit}, {}, part)
 
     def test_binary_is_hardened_and_stripped(self):
         unpacked = tempfile.mkdtemp()
