@@ -168,7 +168,28 @@ TYPED_TEST_P(TimerRate, FirstTickComesOneIntervalAfterTheStart) {
   EXPECT_GE(quickest, this->Interval - TypeParam::EarliestFirstTickMs);
 }
 
+// A new interval set while the timer is on is the one its ticks keep from then on.
+TYPED_TEST_P(TimerRate, ANewIntervalWhileOnIsTheOneItsTicksKeep) {
+  const int longer = this->Interval + 1;
+  std::vector<TickClock::time_point> ticks;
+  bool recording = false;
+  TTimer timer;
+  timer.SetInterval(this->Interval);
+  timer.OnTimer = [&](TTimer* sender) {
+    if (!recording) return;
+    ticks.push_back(TickClock::now());
+    if (ticks.size() == RunTicks) sender->SetEnabled(false);
+  };
+  timer.SetEnabled(true);
+  for (int i = 0; i < 3 && !testing::Test::HasFatalFailure(); ++i) TypeParam::RunNextTick();
+  timer.SetInterval(longer);
+  recording = true;
+  while (timer.Enabled() && !testing::Test::HasFatalFailure()) TypeParam::RunNextTick();
+  ExpectTicksEvery(ticks, longer);
+}
+
 // Only the layers whose ticks come by the clock run it.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(TimerRate);
 
-REGISTER_TYPED_TEST_SUITE_P(TimerRate, RepeatsEveryInterval, FirstTickComesOneIntervalAfterTheStart);
+REGISTER_TYPED_TEST_SUITE_P(TimerRate, RepeatsEveryInterval, FirstTickComesOneIntervalAfterTheStart,
+                            ANewIntervalWhileOnIsTheOneItsTicksKeep);
