@@ -100,9 +100,14 @@ class Msaa(ProgramTest):
         self.assertEqual(spinner[:2], ("Число вершин", ROLE_SPINBUTTON))
         self.assertEqual(spinner[3], "2")
         self.assertTrue(spinner[4] & STATE_FOCUSED, "the spinner has not the keyboard")
-        told = self.told_while(lambda: (self.program.press("Up"), time.sleep(0.5)), 1500)
-        self.assertIn(("Число вершин", "3"), [(name, value) for kind, name, value, _ in told if kind == "value"])
-        self.assertEqual(self.read()[2][3], "3")
+        # Each step told by the arrows, which have the keyboard, not only by the greyed field.
+        for stepped in ("3", "4"):
+            told = self.told_while(lambda: (self.program.press("Up"), time.sleep(0.5)), 1500)
+            self.assertIn(("Число вершин", stepped), [(name, value) for kind, name, value, _ in told if kind == "value"])
+            by_arrows = [(name, value) for kind, name, value, state in told
+                         if kind == "value" and state & STATE_FOCUSED and not state & STATE_UNAVAILABLE]
+            self.assertIn(("Число вершин", stepped), by_arrows, told)
+            self.assertEqual(self.read()[2][3], stepped)
 
     def test_a_bad_count_s_press_is_told_as_the_box_alone(self):
         self.program.replace_count("abc")
