@@ -104,6 +104,10 @@ class FormMatchesTheDescription(ProgramTest):
         self.assertEqual(lines[0], ["window", "%d %d" % size])
         shown = [(kind, tuple(int(v) for v in rect.split())) for _, kind, rect in lines[1:]]
         self.assertEqual(shown, [(WINDOWS_CLASSES[c], rect) for _, c, rect in controls])
+        # And where a user finds them: the form's own figures, whatever the description says.
+        self.assertEqual(lines[0], ["window", "%d %d" % WINDOW_SIZE])
+        self.assertEqual(shown, [("Edit", EDIT1), ("msctls_updown32", UPDOWN1), ("Button", BUTTON1),
+                                 ("Button", BITBTN1)])
 
 
 class CountField(ProgramTest):
