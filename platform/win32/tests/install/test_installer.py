@@ -7,15 +7,20 @@ an older one refused with its message;
 the running program closed before its files go; and the program started at
 the end of an install the user watches."""
 
+import datetime
 import getpass
 import os
 import shutil
 import signal
+import struct
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+from unittest import mock
+
+import olefile
 
 SOURCE_DIR = os.environ["SOURCE_DIR"]
 MSI = os.environ["PROJECT1_MSI"]
@@ -82,7 +87,42 @@ def package_code(msi):
     return next(line.split(": ", 1)[1] for line in summary.splitlines() if line.startswith("Revision number"))
 
 
+def cabinet_times(msi):
+    """The time each file of the package's cabinet carries: {name: datetime}
+    (a cabinet's times are in two-second steps)."""
+    times = {}
+    with olefile.OleFileIO(msi) as ole:
+        for entry in ole.listdir():
+            data = ole.openstream(entry).read()
+            if data[:4] != b"MSCF":
+                continue
+            (at,) = struct.unpack_from("<I", data, 16)
+            (count,) = struct.unpack_from("<H", data, 28)
+            for _ in range(count):
+                _, _, _, date, clock = struct.unpack_from("<IIHHH", data, at)
+                end = data.index(b"\0", at + 16)
+                times[data[at + 16:end].decode()] = datetime.datetime(
+                    1980 + (date >> 9), (date >> 5) & 15, date & 31, clock >> 11, (clock >> 5) & 63, (clock & 31) * 2)
+                at = end + 1
+    return times
+
+
 class Package(unittest.TestCase):
+    def test_its_summary_and_the_files_it_holds_carry_the_last_commit_s_time(self):
+        commit = int(subprocess.run(["git", "-C", SOURCE_DIR, "log", "-1", "--format=%ct"], check=True,
+                                    capture_output=True, text=True).stdout)
+        when = datetime.datetime.fromtimestamp(commit, datetime.timezone.utc).replace(tzinfo=None)
+        # Made on its own, as a packager may: no time given it.
+        with mock.patch.dict(os.environ):
+            os.environ.pop("SOURCE_DATE_EPOCH", None)
+            msi = make_msi("1.0.0", tempfile.mkdtemp())
+        with olefile.OleFileIO(msi) as ole:
+            summary = ole.get_metadata()
+        self.assertEqual((summary.create_time, summary.last_saved_time), (when, when))
+        files = cabinet_times(msi)
+        self.assertEqual(sorted(files), ["LICENSE.txt", "Project1.exe"])
+        self.assertEqual(set(files.values()), {when.replace(second=when.second - when.second % 2)})
+
     def test_one_build_makes_the_same_package_anywhere_at_any_time_and_another_build_another(self):
         first = make_msi("1.0.0", scratch(self))
         time.sleep(1.1)  # the summary's times are in seconds
