@@ -2,9 +2,15 @@
 title, the system's error icon in red, the whole message wrapped within the
 box, and one OK button."""
 
+import subprocess
+import time
 import unittest
 
+from build_under_test import WINE
+from clipboard import own_clipboard
+from commands import run
 from error_box import boxes_of, is_red
+from form_layout import geometry
 from program import ProgramTest
 from waiting import wait_until
 
@@ -47,6 +53,25 @@ class ErrorBox(ProgramTest):
         box = self.box_for("11")
         height = self.assert_a_box_as_a_person_sees_it(box, "Vertex count must be between 2 and 10, not 11.")
         self.assertLess(height, 20)
+
+    @unittest.skipIf(WINE, "Wine's box is the system's own")
+    def test_ctrl_c_copies_the_box_as_a_windows_message_box_lays_it_out(self):
+        self.program.paste_count("abc")
+        self.program.start_stop()
+        box = wait_until(self.program.error_boxes, timeout=3)[0]
+        sentinel = "\x01not copied yet"
+        own_clipboard(sentinel.encode())
+        x, y, w, h = geometry(box)
+        run("xdotool", "mousemove", str(x + w // 2), str(y + h // 3))
+        time.sleep(0.05)
+        run("xdotool", "key", "ctrl+c")
+        # As bytes: line ends as copied, none translated.
+        read = lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True).stdout.decode()
+        self.assertTrue(wait_until(lambda: read() != sentinel, timeout=5), "nothing was copied")
+        # Title, message and button, each between rules, the last rule ending
+        # its line too; in Linux's line ends.
+        rule = "-" * 27 + "\n"
+        self.assertEqual(read(), rule + "Project1\n" + rule + "'abc' is not a valid integer value.\n" + rule + "OK\n" + rule)
 
 
 if __name__ == "__main__":
