@@ -270,20 +270,6 @@ class CountErrors(ProgramTest):
         self.assertTrue(wait_until(lambda: black_points(Screenshot()), timeout=2))
         self.assertEqual(self.program.error_boxes(), [])
 
-    def test_after_the_box_the_keyboard_is_back_on_start(self):
-        self.program.replace_count("abc")
-        self.program.start_stop()
-        self.program.dismiss_box(wait_until(self.program.error_boxes, timeout=3)[0])
-        self.assertTrue(wait_until(lambda: not self.program.error_boxes(), timeout=3))
-        # Space presses what has the keyboard: "Старт" again, whose press
-        # meets the same count (in the field it would type a blank).
-        self.program.press("space")
-        boxes = wait_until(self.program.error_boxes, timeout=3)
-        self.assertEqual(len(boxes), 1)
-        self.program.dismiss_box(boxes[0])
-        self.assertTrue(wait_until(lambda: not self.program.error_boxes(), timeout=3))
-        self.assertEqual(self.program.count_text(), "abc")
-
     def test_box_stands_centred_over_the_main_window_and_transient_for_it(self):
         self.program.replace_count("abc")
         self.program.start_stop()

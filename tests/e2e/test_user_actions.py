@@ -14,6 +14,7 @@ from commands import run
 from error_box import boxes_of
 from form_layout import BITBTN1, BUTTON1, EDIT1, UPDOWN1, WINDOW_ORIGIN, geometry
 from program import Program
+from screenshots import Screenshot
 from waiting import wait_until
 
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "user_actions.json")
@@ -21,6 +22,7 @@ PLATFORM = "wine" if WINE else "x11"
 KEYS = {"Shift+Tab": "shift+Tab", "Space": "space", "Ctrl+A": "ctrl+a"}  # xdotool's names of the table's keys
 # Where a click lands: the control's middle, or an arrow's.
 SPOTS = {"Button1": (BUTTON1, None, None), "BitBtn1": (BITBTN1, None, None), "Edit1": (EDIT1, None, None),
+         "UpDown1": (UPDOWN1, None, None),
          "UpDown1 up": (UPDOWN1, 7, 5), "UpDown1 down": (UPDOWN1, 7, 16)}
 
 with open(TABLE, encoding="utf-8") as file:
@@ -130,11 +132,15 @@ class UserActions(unittest.TestCase):
                     self.program.close()
 
     def run_row(self, row):
-        for step in ACTIONS["states"][row["in"]] + row["steps"]:
+        then = row["then"]
+        marked = SPOTS[then["marked"]][0] if "marked" in then else None
+        for step in ACTIONS["states"][row["in"]]:
+            self.take(step)
+        before = Screenshot().window_region(marked) if marked else None
+        for step in row["steps"]:
             self.take(step)
             if self.program.process.poll() is not None:
                 break
-        then = row["then"]
         if then.get("ended"):
             self.assertEqual(self.program.wait_exit(), 0, "the program did not end")
             return
@@ -144,6 +150,8 @@ class UserActions(unittest.TestCase):
         if "figure" in then:
             running = not self.program.field_is_enabled()
             self.assertEqual("runs" if running else "still", then["figure"])
+        if marked:
+            self.assertNotEqual(Screenshot().window_region(marked), before, "no sign of the keyboard on " + then["marked"])
         if "count" in then:
             # Copied out as a user copies it: from the field, which takes
             # the keyboard only while the figure is still.

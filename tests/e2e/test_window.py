@@ -116,14 +116,6 @@ class CountField(ProgramTest):
         self.program.press("Up")
         self.assertEqual(self.program.count_text(), "4")
 
-    def test_spinner_stops_at_10_and_2(self):
-        self.program.spin(+12)
-        self.assertEqual(self.program.count_text(), "10")
-        self.program.spin(-12)
-        self.assertEqual(self.program.count_text(), "2")
-        self.program.press("Down")
-        self.assertEqual(self.program.count_text(), "2")
-
     def test_next_step_starts_from_the_typed_text(self):
         cases = [("7", +1, "8"), ("7", -1, "6"), ("10", +1, "10"), ("50", +1, "10"), ("50", -1, "10"),
                  ("0", +1, "2"), ("-4", -1, "2"), ("$6", +1, "7"), ("abc", +1, "3"), ("", -1, "2")]
@@ -134,14 +126,6 @@ class CountField(ProgramTest):
                 self.program.replace_count(typed)
                 self.program.spin(delta)
                 self.assertEqual(self.program.count_text(), shown)
-
-    def test_holding_an_arrow_repeats(self):
-        x = WINDOW_ORIGIN[0] + UPDOWN1[0] + 7
-        y = WINDOW_ORIGIN[1] + UPDOWN1[1] + 5
-        run("xdotool", "mousemove", str(x), str(y), "mousedown", "1")
-        time.sleep(1.2)
-        run("xdotool", "mouseup", "1")
-        self.assertEqual(self.program.count_text(), "10")
 
 
 class StartStop(ProgramTest):
@@ -163,40 +147,8 @@ class StartStop(ProgramTest):
         # The caption never changes.
         self.assertEqual(Screenshot().window_region(caption), caption_running)
 
-    def test_the_keyboard_alone_steps_the_count_while_the_figure_runs(self):
-        self.program.press("Tab", "space")  # "Старт", from the field that has the keyboard
-        self.assertFalse(self.program.field_is_enabled())
-        # The greyed field is passed by; the spinner, before "Старт", takes the keyboard.
-        before = Screenshot().window_region(UPDOWN1)
-        self.program.press("shift+Tab", "Up", "Up", "Up", "Down")
-        self.assertTrue(Screenshot().window_region(UPDOWN1) != before, "no sign of the keyboard on the spinner")
-        self.program.press("Tab", "space")
-        self.assertTrue(self.program.field_is_enabled())
-        self.assertEqual(self.program.count_text(), "4")
-        # Stopped: before "Старт" it is the field again, which takes typing.
-        self.program.press("Tab", "shift+Tab", "End", "BackSpace", "9")
-        self.assertEqual(self.program.count_text(), "9")
-
-    def test_escape_does_not_close(self):
-        self.program.press("Escape")
-        time.sleep(0.3)
-        self.assertIsNone(self.program.process.poll())
-        # The keys reached the window: the field, still focused, steps on Up.
-        self.program.press("Up")
-        self.assertEqual(self.program.count_text(), "3")
-
 
 class Closing(ProgramTest):
-    def test_close_button_exits_0_when_stopped(self):
-        self.program.click_control(BITBTN1)
-        self.assertEqual(self.program.wait_exit(), 0)
-
-    def test_close_button_exits_0_while_running(self):
-        self.program.start_stop()
-        time.sleep(0.3)
-        self.program.click_control(BITBTN1)
-        self.assertEqual(self.program.wait_exit(), 0)
-
     @unittest.skipUnless(WINE, "with no window manager, nothing on X11 turns Alt+F4 into a close")
     def test_alt_f4_exits_0(self):
         self.program.press("alt+F4")

@@ -17,6 +17,7 @@ const KEYS = {
 };
 const SPOTS = {
   Button1: [BUTTON1, null, null], BitBtn1: [BITBTN1, null, null], Edit1: [EDIT1, null, null],
+  UpDown1: [UPDOWN1, null, null],
   "UpDown1 up": [UPDOWN1, 7, 5], "UpDown1 down": [UPDOWN1, 7, 16],
 };
 
@@ -60,11 +61,19 @@ describe("what a user does, and what follows", () => {
         await page.setViewport({ width: 900, height: 640, hasTouch: true, isMobile: false });  // reloads the page
         await programThere(page);
       }
-      for (const step of [...ACTIONS.states[row.in], ...row.steps]) {
+      const then = row.then;
+      for (const step of ACTIONS.states[row.in]) await take(page, step);
+      // A control marked as having the keyboard: its pixels changed since the row's steps began.
+      const looks = async (name) => {
+        const [[x, y], [rect]] = [await formOrigin(page), SPOTS[name]];
+        return (await page.screenshot({ clip: { x: x + rect[0], y: y + rect[1], width: rect[2], height: rect[3] } }))
+          .toString("base64");
+      };
+      const before = then.marked ? await looks(then.marked) : null;
+      for (const step of row.steps) {
         await take(page, step);
         if (await ended(page)) break;
       }
-      const then = row.then;
       assert.equal(await ended(page), then.ended === true, "whether the program ended");
       if (!then.ended) {
         if ("box" in then) {
@@ -73,6 +82,7 @@ describe("what a user does, and what follows", () => {
           if (box.open) assert.equal(box.title, "Project1");
         }
         if ("figure" in then) assert.equal((await fieldEnabled(page)) ? "still" : "runs", then.figure, "the figure");
+        if (then.marked) assert.notEqual(await looks(then.marked), before, `no sign of the keyboard on ${then.marked}`);
         if ("count" in then) assert.equal(await countText(page), then.count, "the count");
       }
       await page.done();
