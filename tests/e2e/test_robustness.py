@@ -1,6 +1,7 @@
 """Nothing a user or the desktop does makes the program crash, hang, pile
 up boxes or grow."""
 
+import json
 import os
 import subprocess
 import tempfile
@@ -10,11 +11,15 @@ import unittest
 from build_under_test import PROGRAM, WINE, launch
 from commands import run
 from displays import PrivateDisplay, SharedDisplay
+from error_box import boxes_of
 from form_layout import UPDOWN1, WINDOW_ORIGIN, geometry
 from program import ProgramTest
 from screenshots import Screenshot
 from waiting import wait_until
 from test_animation import black_points
+
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "counts.json"), encoding="utf-8") as file:
+    COUNTS = json.load(file)
 
 
 def resident_kib(pid):
@@ -26,16 +31,12 @@ def resident_kib(pid):
 
 
 class HostileCounts(ProgramTest):
-    CASES = [
-        ("", False), ("   ", False), ("-", False), ("+", False), ("$", False), ("0x", False), ("x", False),
-        ("2147483647", False), ("2147483648", False), ("-2147483648", False), ("-2147483649", False),
-        ("9" * 5000, False), ("\u0663", False), ("\uff15", False), ("%s%n", False), ("%s%s%s%s%n", False),
-        ("@-> &x", False), ("5 ", False), ("1", False), ("11", False),
-        (" 7", True), ("$A", True), ("+3", True), ("0x5", True),
-    ]
+    # The count table's texts whose way differs here from the unit tests'.
+    CASES = [(row["text"] * row.get("repeat", 1), row.get("message")) for row in COUNTS["counts"] if row.get("gui")]
 
     def test_each_text_animates_or_gives_exactly_one_box(self):
-        for text, valid in self.CASES:
+        for text, message in self.CASES:
+            valid = message is None
             with self.subTest(text=text[:20]):
                 self.program.ensure_stopped()
                 # A paste into the field drops trailing blanks, so those are typed.
@@ -51,6 +52,7 @@ class HostileCounts(ProgramTest):
                     boxes = wait_until(self.program.error_boxes, timeout=3)
                     time.sleep(0.3)
                     self.assertEqual(len(self.program.error_boxes()), 1)
+                    self.assertEqual(boxes_of(self.program)[0].message, message.replace("{text}", text))
                     self.program.dismiss_box(boxes[0])
                     self.assertTrue(wait_until(lambda: not self.program.error_boxes(), timeout=3))
                 # Still responsive: the field is enabled and the spinner answers.

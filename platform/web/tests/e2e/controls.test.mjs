@@ -1,10 +1,14 @@
 // Project1's page in a real browser: the count field, its spinner, Старт, and the counts it refuses.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
 import { describe, it } from "node:test";
 import {
-  BUTTON1, UPDOWN1, blackPoints, canvasPixels, click, countText, errorBox, fieldEnabled, formOrigin, open, replaceCount, sleep, spin,
+  BUTTON1, UPDOWN1, blackPoints, canvasPixels, click, countText, errorBox, fieldEnabled, formOrigin, open, replaceCount,
+  sleep, spin,
 } from "./browser.mjs";
 import { fresh, startStop } from "./session.mjs";
+
+const COUNTS = JSON.parse(readFileSync(new URL("../../../../tests/counts.json", import.meta.url), "utf8"));
 
 describe("the count field and its spinner", () => {
   it("steps from the typed number, and stops at 2 and 10", async () => {
@@ -95,15 +99,9 @@ describe("start and stop", () => {
 });
 
 describe("bad counts", () => {
-  // The desktop suites' table: texts that are no count, and counts outside 2..10.
-  const notInteger = (text) => [text, `'${text}' is not a valid integer value.`];
-  const outOfRange = (text, value) => [text, `Vertex count must be between 2 and 10, not ${value}.`];
-  const cases = [notInteger(""), notInteger("   "), notInteger("-"), notInteger("+"), notInteger("$"),
-                 notInteger("0x"), notInteger("x"), outOfRange("2147483647", 2147483647),
-                 notInteger("2147483648"), outOfRange("-2147483648", -2147483648), notInteger("-2147483649"),
-                 notInteger("9".repeat(300)), notInteger("\u0663"), notInteger("\uff15"), notInteger("%s%n"),
-                 notInteger("%s%s%s%s%n"), notInteger("@-> &x"), notInteger("5 "), outOfRange("1", 1),
-                 outOfRange("11", 11), notInteger("abc")];
+  // The count table's texts whose way differs here from the unit tests'.
+  const rows = COUNTS.counts.filter((row) => row.gui).map((row) => [row.text.repeat(row.repeat ?? 1), row.message]);
+  const cases = rows.filter(([, message]) => message).map(([text, message]) => [text, message.replace("{text}", text)]);
   it("each gives exactly one modal box with the exact message, and the program goes on", async () => {
     const page = await fresh();
     for (const [text, message] of cases) {
@@ -128,7 +126,7 @@ describe("bad counts", () => {
 
   it("counts written other ways animate without a box", async () => {
     const page = await fresh();
-    for (const text of [" 7", "$A", "+3", "0x5"]) {
+    for (const [text] of rows.filter(([, message]) => !message)) {
       await replaceCount(page, text);
       await startStop(page);
       await sleep(300);
