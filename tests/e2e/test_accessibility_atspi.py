@@ -194,7 +194,9 @@ class OnTheBus(ProgramTest):
         self.program.press("ctrl+a")
         self.program.type_text("2")
         self.assertTrue(wait_until(lambda: text.getText(0, -1) == "2", timeout=2))
-        told = lambda event_type, act: [(e.detail1, e.detail2, e.any_data) for e in self.events_after(event_type, act)]
+        # (Given time to come on a busy machine: an edit is told once, so waiting longer cannot hide a fault.)
+        told = lambda event_type, act: [(e.detail1, e.detail2, e.any_data)
+                                        for e in self.events_after(event_type, act, timeout=1.5)]
         self.assertEqual(told("object:text-changed:insert", lambda: self.program.type_text("2")), [(1, 1, "2")])
         self.assertEqual(told("object:text-changed:delete", lambda: self.program.press("BackSpace")), [(1, 1, "2")])
         self.assertEqual(text.getText(0, -1), "2")

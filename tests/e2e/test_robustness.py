@@ -52,7 +52,10 @@ class HostileCounts(ProgramTest):
                     boxes = wait_until(self.program.error_boxes, timeout=3)
                     time.sleep(0.3)
                     self.assertEqual(len(self.program.error_boxes()), 1)
-                    self.assertEqual(boxes_of(self.program)[0].message, message.replace("{text}", text))
+                    # Wine's box is read whole only once a window manager has
+                    # placed it (test_user_actions runs one): here, X11's own.
+                    if not WINE:
+                        self.assertEqual(boxes_of(self.program)[0].message, message.replace("{text}", text))
                     self.program.dismiss_box(boxes[0])
                     self.assertTrue(wait_until(lambda: not self.program.error_boxes(), timeout=3))
                 # Still responsive: the field is enabled and the spinner answers.
