@@ -101,12 +101,16 @@ class Msaa(ProgramTest):
         self.assertEqual(spinner[3], "2")
         self.assertTrue(spinner[4] & STATE_FOCUSED, "the spinner has not the keyboard")
         # Each step told by the arrows, which have the keyboard, not only by the greyed field.
+        def by_arrows(told):
+            return [(name, value) for kind, name, value, state in told
+                    if kind == "value" and state & STATE_FOCUSED and not state & STATE_UNAVAILABLE]
+
         for stepped in ("3", "4"):
-            told = self.told_while(lambda: (self.program.press("Up"), time.sleep(0.5)), 1500)
+            # Watched until the step was told, however late a busy machine tells it.
+            told = self.told_while(lambda: (self.program.press("Up"), wait_until(
+                lambda: ("Число вершин", stepped) in by_arrows(self.told_so_far()), timeout=5)), 6000)
             self.assertIn(("Число вершин", stepped), [(name, value) for kind, name, value, _ in told if kind == "value"])
-            by_arrows = [(name, value) for kind, name, value, state in told
-                         if kind == "value" and state & STATE_FOCUSED and not state & STATE_UNAVAILABLE]
-            self.assertIn(("Число вершин", stepped), by_arrows, told)
+            self.assertIn(("Число вершин", stepped), by_arrows(told), told)
             self.assertEqual(self.read()[2][3], stepped)
 
     def test_a_bad_count_s_press_is_told_as_the_box_alone(self):
