@@ -117,7 +117,11 @@ class Msaa(ProgramTest):
         self.program.replace_count("abc")
 
         def press_and_dismiss():
-            self.program.press("Tab", "space")
+            # "Старт" takes the keyboard and the watcher reads so before the
+            # press: a read of the program's controls waits while its box is up.
+            self.program.press("Tab")
+            wait_until(lambda: ("focus", "Старт") in [t[:2] for t in self.told_so_far()], timeout=10)
+            self.program.press("space")
             box = wait_until(self.program.error_boxes, timeout=3)[0]
             # The watcher reads each event after it came, from another
             # process: the box stays up until its button's focus was read.
