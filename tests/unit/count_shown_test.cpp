@@ -1,28 +1,28 @@
-// The number a count field's text shows, against the table of texts, and
-// the count check taking exactly the texts that show one.
+// The number a count field's text shows, against the count table, and the
+// count check taking exactly the texts that show one.
 #include "runtime/count_shown.h"
 
-#include "count_texts.h"
+#include "count_rows.h"
 #include "polygon/vertex_count.h"
 #include "runtime/exceptions.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
+#include <optional>
 
 TEST(CountShown, GivesTheNumberOnlyForACountWithinTheBounds) {
-  for (const CountText& c : CountTexts)
-    EXPECT_EQ(CountShown(c.text, CountTextMinimum, CountTextMaximum), c.count) << "'" << c.text << "'";
+  for (const CountRow& row : CountRows)
+    EXPECT_EQ(CountShown(row.text, CountRowMinimum, CountRowMaximum), CountShownBy(row)) << Quoted(row);
 }
 
 TEST(CountShown, IsWhatTheCountCheckTakes) {
-  for (const CountText& c : CountTexts) {
+  for (const CountRow& row : CountRows) {
     std::optional<int> taken;
     try {
-      taken = VertexCountFromText(c.text);
+      taken = VertexCountFromText(row.text);
     } catch (const EConvertError&) {
     }
-    EXPECT_EQ(taken, c.count) << "'" << c.text << "'";
+    EXPECT_EQ(taken, CountShownBy(row)) << Quoted(row);
   }
 }
 

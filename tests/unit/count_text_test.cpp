@@ -1,5 +1,6 @@
 // The count table (tests/counts.json), row by row: what the conversion reads
 // of each text, and whether it is a count or refused with the box's message.
+#include "count_rows.h"
 #include "polygon/vertex_count.h"
 #include "runtime/exception_report_text.h"
 #include "runtime/exceptions.h"
@@ -7,24 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <optional>
-#include <ostream>
 #include <string>
 
 namespace {
-
-struct CountRow {
-  std::string text;
-  std::optional<std::int32_t> value;   // nothing: the conversion refuses the text
-  std::optional<std::string> message;  // the box's; nothing: a count the figure runs with
-};
-
-void PrintTo(const CountRow& row, std::ostream* out) { *out << "'" << row.text.substr(0, 40) << "'"; }
-
-const CountRow Rows[] = {
-#include "count_table.inc"
-};
 
 class CountText : public testing::TestWithParam<CountRow> {};
 
@@ -49,7 +35,7 @@ TEST_P(CountText, IsReadAndCountedOrRefusedWithItsMessage) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CountText, testing::ValuesIn(Rows),
+INSTANTIATE_TEST_SUITE_P(Table, CountText, testing::ValuesIn(CountRows),
                          [](const testing::TestParamInfo<CountRow>& info) { return "row" + std::to_string(info.index); });
 
 }  // namespace
