@@ -5,6 +5,7 @@ them in (here one that lists them backwards)."""
 
 import os
 import runpy
+import shutil
 import tempfile
 import unittest
 import zipfile
@@ -16,10 +17,15 @@ SITE = os.environ.get("PROJECT1_SITE", "")
 
 
 class WebZip(unittest.TestCase):
+    def scratch(self):
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        return folder
+
     def zipped(self, folder, name):
         make_zip = runpy.run_path(MAKE_ZIP, run_name="make_zip")
         listdir = os.listdir
-        archive = os.path.join(tempfile.mkdtemp(), "Project1-web.zip")
+        archive = os.path.join(self.scratch(), "Project1-web.zip")
         with mock.patch("os.listdir", lambda path: sorted(listdir(path), reverse=True)):
             make_zip["main"](archive, folder, name)
         with zipfile.ZipFile(archive) as read:
@@ -44,7 +50,7 @@ class WebZip(unittest.TestCase):
         self.assertEqual(members, sorted(members, key=lambda m: m.rstrip("/").split("/")))
 
     def test_a_folder_listed_in_any_order_is_zipped_by_name(self):
-        folder = tempfile.mkdtemp()
+        folder = self.scratch()
         for path in ("site/b.js", "site/a/z.txt", "site/a/b.txt", "site/c.html", "site/B.css"):
             os.makedirs(os.path.dirname(os.path.join(folder, path)), exist_ok=True)
             with open(os.path.join(folder, path), "w") as file:

@@ -115,7 +115,7 @@ class Package(unittest.TestCase):
         # Made on its own, as a packager may: no time given it.
         with mock.patch.dict(os.environ):
             os.environ.pop("SOURCE_DATE_EPOCH", None)
-            msi = make_msi("1.0.0", tempfile.mkdtemp())
+            msi = make_msi("1.0.0", scratch(self))
         with olefile.OleFileIO(msi) as ole:
             summary = ole.get_metadata()
         self.assertEqual((summary.create_time, summary.last_saved_time), (when, when))
