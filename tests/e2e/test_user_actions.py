@@ -50,6 +50,11 @@ def tearDownModule():
         manager.wait()
 
 
+# The keys that may open or close the box, start or stop the figure, or end
+# the program: the next step waits for what they do.
+WAITED_KEYS = ("Space", "Return", "KP_Enter", "Escape")
+
+
 class UserActions(unittest.TestCase):
     def keys_target(self):
         """Points at the box while one is up (the keyboard follows the
@@ -75,12 +80,12 @@ class UserActions(unittest.TestCase):
         if "keys" in step:
             self.keys_target()
             for key in step["keys"]:
-                before = self.visible_state() if key in ("Space", "Return", "Escape") else None
+                before = self.visible_state() if key in WAITED_KEYS else None
                 run("xdotool", "key", KEYS.get(key, key))
                 # A key that opens or closes the box: the next goes to what has the keyboard then.
                 if self.program.process.poll() is not None:
                     return
-                if key in ("Space", "Return", "KP_Enter", "Escape"):
+                if key in WAITED_KEYS:
                     # Until what the key does shows (a box comes or goes, the
                     # figure starts or stops, the program ends), for as long
                     # as that takes at most; a key that does nothing waits
@@ -148,6 +153,10 @@ class UserActions(unittest.TestCase):
         if "box" in then:
             self.assertEqual(self.box_message(then["box"]), then["box"])
         if "figure" in then:
+            # As the row says, once the program has read the last step: a
+            # loaded machine may take it a while.
+            wanted = then["figure"] == "runs"
+            wait_until(lambda: (not self.program.field_is_enabled()) == wanted, timeout=3)
             running = not self.program.field_is_enabled()
             self.assertEqual("runs" if running else "still", then["figure"])
         if marked:
