@@ -116,6 +116,15 @@ class OrcaSession:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+def in_order(expected, said):
+    """Whether the utterances expected were said, in this order (others may come between)."""
+    position = 0
+    for utterance in said:
+        if position < len(expected) and utterance == expected[position]:
+            position += 1
+    return position == len(expected)
+
+
 def end_group(process):
     """Ends a process and its group with SIGTERM, so that they clean up
     after themselves, and with SIGKILL what is left after a while."""
@@ -140,13 +149,16 @@ class Listening:
     """What Orca says as keys are pressed: for a test case whose session is
     an OrcaSession and whose offset is where in its speech the test began."""
 
-    def heard_until_quiet(self, quiet=0.8, timeout=10):
-        """What Orca says from the last step on: waits for it to say something,
-        then for it to say nothing more for a while."""
+    def heard_until_quiet(self, quiet=0.8, timeout=10, awaited=()):
+        """What Orca says from the last step on: waits for it to say something
+        (and, where given, the utterances awaited, in their order: a program
+        that starts may pause between them), then for it to say nothing more
+        for a while."""
         said, offset = self.session.spoken_since(self.offset)
         deadline = time.monotonic() + timeout
         last_change = time.monotonic()
-        while time.monotonic() < deadline and (not said or time.monotonic() - last_change < quiet):
+        while time.monotonic() < deadline and (not said or time.monotonic() - last_change < quiet
+                                               or not in_order(awaited, said)):
             time.sleep(0.05)
             more, offset = self.session.spoken_since(offset)
             if more:
@@ -171,8 +183,4 @@ class Listening:
 
     def assertHeard(self, expected, said):
         """That the utterances expected were said, in this order (others may come between)."""
-        position = 0
-        for utterance in said:
-            if position < len(expected) and utterance == expected[position]:
-                position += 1
-        self.assertEqual(position, len(expected), "expected %r in order, heard %r" % (expected, said))
+        self.assertTrue(in_order(expected, said), "expected %r in order, heard %r" % (expected, said))

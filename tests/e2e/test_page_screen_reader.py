@@ -82,7 +82,8 @@ class PageHeardWithOrca(Listening, unittest.TestCase):
                                    stderr=subprocess.DEVNULL, start_new_session=True)
         self.addCleanup(end_group, browser)
         # The page is heard as it opens with the field that has the keyboard.
-        self.assertHeard(["Число вершин 2 spin button."], self.heard_until_quiet(quiet=1.5, timeout=30))
+        launch = ["Число вершин 2 spin button."]
+        self.assertHeard(launch, self.heard_until_quiet(quiet=1.5, timeout=30, awaited=launch))
 
     def test_each_typed_key_is_heard_once_and_the_step_after_it_even_at_a_bound(self):
         # A step keeps the caret where it stood, before the number: a caret
