@@ -55,10 +55,12 @@ DescribedComponent ReadComponent(const FormObject& object) {
     ReadControl(object, component);
     component.text = object.Text("Caption");
     component.pressed_while = TextIfPresent(object, "AccessiblePressedWhile");
+    component.press_action = TextIfPresent(object, "AccessibleAction");
   } else if (class_name == "TBitBtn") {
     component.kind = DescribedComponent::Kind::BitBtn;
     ReadControl(object, component);
     component.glyph = object.Text("Glyph");
+    component.press_action = TextIfPresent(object, "AccessibleAction");
     // The normal image, and the disabled one beside it.
     component.glyph_count = object.OneOf("NumGlyphs", {"1", "2"}) == "1" ? 1 : 2;
   } else {

@@ -29,6 +29,7 @@ struct DescribedComponent {
   std::string glyph;
   int glyph_count = 0;
   std::string pressed_while;  // a button that is a toggle: the timer it reads as pressed while
+  std::string press_action;   // a button: its press's name to assistive technology; empty: none given
   std::string on_click;       // the handler its click names; empty: none
   // A timer.
   bool enabled = false;

@@ -10,6 +10,7 @@
 // handler the class lacks, a property nobody reads.
 #pragma once
 
+#include "runtime/accessible_description.h"
 #include "runtime/described_component.h"
 #include "runtime/exceptions.h"
 #include "runtime/form_description.h"
@@ -150,14 +151,17 @@ private:
 };
 
 // A component as its maker gets it: its record, its id, the handler its
-// click names (empty: none) and the timer it reads as pressed while (none:
-// null), each already found in the form class.
+// click names (empty: none), the timer it reads as pressed while (none:
+// null), each already found in the form class, and what assistive
+// technology is told of it (accessible_description.h; a bare field where
+// the description has a fault further on, which stops the load).
 template <class Object, class Timer>
 struct ComponentToMake {
   const DescribedComponent& described;
   int id;
   FormHandler<Object> on_click;
   Timer* pressed_while = nullptr;
+  AccessibleDescription accessible = {};
 };
 
 // A layer's maker of the controls of one class: turns the record into its
@@ -174,6 +178,14 @@ void LoadComponents(const FormDescription& description, const std::vector<FormCo
                     const std::map<std::string, ControlMaker<Control, Object, Timer, Context>>& makers,
                     Context& context, MadeControls<Control>& made, int first_id) {
   using Field = FormComponentField<Object, Timer>;
+  // Made from every record at once (a field is a spin button by the spinner
+  // after it). A description with a fault has none: the loop below stops
+  // at its first fault, in the description's order, before any is needed.
+  std::vector<AccessibleDescription> accessible;
+  try {
+    accessible = DescribeAccessibly(description);
+  } catch (const Exception&) {
+  }
   std::vector<bool> filled(fields.size());
   for (const FormObject& object : description.components) {
     const auto field = std::find_if(fields.begin(), fields.end(), [&](const Field& f) { return f.name == object.name; });
@@ -193,7 +205,8 @@ void LoadComponents(const FormDescription& description, const std::vector<FormCo
     const auto maker = makers.find(object.class_name);
     if (maker == makers.end()) throw EResNotFound("Class " + object.class_name + " not found");
     if (!field->set) ThrowWrongComponentClass(object.name);
-    ComponentToMake<Object, Timer> to_make{component, first_id + made.Count(), {}, nullptr};
+    ComponentToMake<Object, Timer> to_make{component, first_id + made.Count(), {}, nullptr, {}};
+    if (const AccessibleDescription* told = DescriptionOf(accessible, component.name)) to_make.accessible = *told;
     if (const auto* handler = FindHandler(handlers, component.name, "OnClick", component.on_click))
       to_make.on_click = *handler;
     if (!component.pressed_while.empty()) to_make.pressed_while = &TimerNamed(fields, component);

@@ -97,9 +97,10 @@ TEST_F(LinuxFormMatchesTheDescription, ControlsAtTheirPixelsInTabOrder) {
     } else {
       ADD_FAILURE() << "a class this test does not know: " << d.class_name;
     }
-    // What assistive technology calls the control: the description's, on
-    // Linux as elsewhere; Fluid's form has no such property.
+    // What assistive technology calls the control and its press: the
+    // description's, on Linux as elsewhere; Fluid's form has no such property.
     d.AcceptIfPresent("AccessibleName");
+    d.AcceptIfPresent("AccessibleAction");
     // Every control found by its name among the form's parts, as the
     // accessibility layer finds it; a toggle's timer likewise.
     EXPECT_EQ(&ControlNamed(form.Parts(), d.name), control);
