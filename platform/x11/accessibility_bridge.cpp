@@ -108,25 +108,36 @@ bool project1_accessibility_start(TForm& form, const std::string& title) {
   BecomeAtkToolkit(bus.application);
   bus.frame = MakeAccessibleObject(Record(AccessibleWidget::Frame, &form, described.language), ATK_ROLE_FRAME, title,
                                    bus.application);
+  // Each control as its description tells it, in the form's order; the
+  // spinner's arrows are its field's parts, never objects of their own.
+  using Role = AccessibleDescription::Role;
   for (int i = 0; i < form.children(); ++i) {
     Fl_Widget* widget = form.child(i);
     const auto found = described.controls.find(widget);
-    const DescribedControl control = found == described.controls.end() ? DescribedControl{} : found->second;
-    if (auto* field = dynamic_cast<TEdit*>(widget)) {
-      AccessibleWidget* spin = Record(AccessibleWidget::SpinButton, field, described.language);
-      for (int j = 0; j < form.children(); ++j)
-        if (auto* spinner = dynamic_cast<TUpDown*>(form.child(j)); spinner && spinner->Associated() == field)
-          spin->spinner = spinner;
-      bus.controls.push_back(MakeAccessibleObject(spin, ATK_ROLE_SPIN_BUTTON, control.name, bus.frame));
-    } else if (dynamic_cast<Fl_Button*>(widget)) {
-      const bool toggle = control.pressed_while != nullptr;
-      AccessibleWidget* button =
-          Record(toggle ? AccessibleWidget::ToggleButton : AccessibleWidget::PushButton, widget, described.language);
-      button->pressed_while = control.pressed_while;
-      const std::string label = widget->label() ? widget->label() : "";
-      bus.controls.push_back(MakeAccessibleObject(button, toggle ? ATK_ROLE_TOGGLE_BUTTON : ATK_ROLE_PUSH_BUTTON,
-                                                  control.name.empty() ? label : control.name, bus.frame));
+    if (found == described.controls.end()) continue;
+    const DescribedControl& control = found->second;
+    const AccessibleDescription& d = control.description;
+    AccessibleWidget* record = nullptr;
+    AtkRole role = ATK_ROLE_INVALID;
+    switch (d.role) {
+      case Role::Field:
+      case Role::SpinButton:
+        record = Record(AccessibleWidget::SpinButton, widget, described.language);
+        record->spinner = dynamic_cast<TUpDown*>(control.paired);
+        role = d.role == Role::SpinButton ? ATK_ROLE_SPIN_BUTTON : ATK_ROLE_ENTRY;
+        break;
+      case Role::SpinArrows:
+        continue;
+      case Role::PushButton:
+      case Role::ToggleButton:
+        record = Record(d.role == Role::ToggleButton ? AccessibleWidget::ToggleButton : AccessibleWidget::PushButton,
+                        widget, described.language);
+        record->pressed_while = control.pressed_while;
+        role = d.role == Role::ToggleButton ? ATK_ROLE_TOGGLE_BUTTON : ATK_ROLE_PUSH_BUTTON;
+        break;
     }
+    record->actions = d.actions;
+    bus.controls.push_back(MakeAccessibleObject(record, role, d.name, bus.frame));
   }
   // Without a bus to speak to, the program goes on as it would without it.
   if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
@@ -159,8 +170,9 @@ void project1_accessible_alert_open(Fl_Window& box, Fl_Widget& message_widget, c
                                           box.label() ? box.label() : "", bus.application);
   AtkObject* label = MakeAccessibleObject(Record(AccessibleWidget::Label, &message_widget, MessagesLanguage),
                                           ATK_ROLE_LABEL, message, alert);
-  AtkObject* button = MakeAccessibleObject(Record(AccessibleWidget::PushButton, &ok, MessagesLanguage),
-                                           ATK_ROLE_PUSH_BUTTON, ok.label() ? ok.label() : "", alert);
+  AccessibleWidget* ok_record = Record(AccessibleWidget::PushButton, &ok, MessagesLanguage);
+  ok_record->actions = {{AccessibleAction::Kind::Press, ""}};
+  AtkObject* button = MakeAccessibleObject(ok_record, ATK_ROLE_PUSH_BUTTON, ok.label() ? ok.label() : "", alert);
   bus.alert = {alert, label, button};
   // A new window of the application; its activation and the button's focus
   // follow once they have held.

@@ -11,6 +11,8 @@
 
 #include <cstdlib>
 #include <cxxabi.h>
+#include <utility>
+#include <vector>
 #include <typeinfo>
 
 namespace {
@@ -32,12 +34,16 @@ DescribedForm Described(const TForm& form) {
   if (!text) return described;
   const FormDescription description = ParseFormDescription(*text);
   if (description.form.Has("Language")) described.language = description.form.Text("Language");
-  for (const FormObject& object : description.components) {
-    const DescribedComponent component = ReadComponent(object);
-    if (component.kind == DescribedComponent::Kind::Timer) continue;
-    DescribedControl control{component.accessible_name};
-    if (!component.pressed_while.empty()) control.pressed_while = &TimerNamed(form.Parts(), component);
-    described.controls[&ControlNamed(form.Parts(), component.name)] = control;
+  std::vector<DescribedComponent> components;
+  for (const FormObject& object : description.components) components.push_back(ReadComponent(object));
+  const std::vector<AccessibleDescription> descriptions = DescribeAccessibly(components);
+  for (const DescribedComponent& component : components) {
+    const AccessibleDescription* accessible = DescriptionOf(descriptions, component.name);
+    if (!accessible) continue;  // a timer
+    DescribedControl control{*accessible};
+    if (!accessible->pressed_while.empty()) control.pressed_while = &TimerNamed(form.Parts(), component);
+    if (!accessible->paired.empty()) control.paired = &ControlNamed(form.Parts(), accessible->paired);
+    described.controls[&ControlNamed(form.Parts(), component.name)] = std::move(control);
   }
   return described;
 }

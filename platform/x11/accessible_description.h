@@ -1,9 +1,12 @@
 // What the form's description says of each control for assistive
-// technology, found by its name among the form's parts: its name, and for
-// a toggle the timer it reads as pressed while; and the form's language.
-// Read by the program at every start (a wrong description fails the start)
-// and by the accessibility module, which finds it in the program.
+// technology (runtime/accessible_description.h), found by its name among
+// the form's parts: the control, the timer a toggle reads as pressed while
+// and the control it is paired with; and the form's language. Read by the
+// program at every start (a wrong description fails the start) and by the
+// accessibility module, which finds it in the program.
 #pragma once
+
+#include "runtime/accessible_description.h"
 
 #include <map>
 #include <string>
@@ -13,8 +16,9 @@ class TForm;
 class TTimer;
 
 struct DescribedControl {
-  std::string name;  // empty: the control's own label stands
+  AccessibleDescription description;
   const TTimer* pressed_while = nullptr;
+  Fl_Widget* paired = nullptr;
 };
 
 struct DescribedForm {

@@ -155,18 +155,26 @@ void RunAction(void* data) {
     ~Release() { g_object_unref(object); }
   } release{requested->object};
   if (!widget.widget) return;
-  if (IsButton(widget)) {
+  const AccessibleAction::Kind kind = widget.actions[static_cast<std::size_t>(requested->action)].kind;
+  if (kind == AccessibleAction::Kind::Press) {
     if (widget.widget->active_r()) widget.widget->do_callback();
   } else if (widget.spinner) {
-    widget.spinner->Step(requested->action == 0 ? +1 : -1);
+    widget.spinner->Step(kind == AccessibleAction::Kind::Increment ? +1 : -1);
   }
 }
 
-gint ActionCount(AtkAction* action) { return Of(action).kind == AccessibleWidget::SpinButton ? 2 : 1; }
+gint ActionCount(AtkAction* action) { return static_cast<gint>(Of(action).actions.size()); }
 
+// The names ATK gives these actions.
 const gchar* ActionName(AtkAction* action, gint i) {
-  if (Of(action).kind == AccessibleWidget::SpinButton) return i == 0 ? "increment" : i == 1 ? "decrement" : nullptr;
-  return i == 0 ? "click" : nullptr;
+  const auto& actions = Of(action).actions;
+  if (i < 0 || i >= static_cast<gint>(actions.size())) return nullptr;
+  switch (actions[static_cast<std::size_t>(i)].kind) {
+    case AccessibleAction::Kind::Press: return "click";
+    case AccessibleAction::Kind::Increment: return "increment";
+    case AccessibleAction::Kind::Decrement: return "decrement";
+  }
+  return nullptr;
 }
 
 gboolean DoAction(AtkAction* action, gint i) {

@@ -5,6 +5,8 @@
 // number, a window's activation.
 #pragma once
 
+#include "runtime/accessible_description.h"
+
 #include <atk/atk.h>
 
 #include <optional>
@@ -22,6 +24,7 @@ struct AccessibleWidget {
   Fl_Widget* widget = nullptr;          // none for the application, and once the widget is gone
   TUpDown* spinner = nullptr;           // a spin button's arrows
   const TTimer* pressed_while = nullptr;  // a toggle button's timer
+  std::vector<AccessibleAction> actions;  // what it can be asked to do, as its description says
   std::string locale;                   // of its text, where it differs from the program's
   std::vector<AtkObject*> children;
   int index_in_parent = -1;
