@@ -22,15 +22,13 @@ constexpr IID AccessibleId = {0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xa
 constexpr IID DispatchId = {0x00020400, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 constexpr IID UnknownId = {0x00000000, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
-const wchar_t* const PressAction = L"Нажать";  // "press", in the language of the form's text
-
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 class ControlAccessible final : public IAccessible {
 public:
   ControlAccessible(IAccessible* standard, HWND control, const AccessibleTraits& traits)
       : standard_(standard), control_(control), name_(WideFromUtf8(traits.name)), role_(traits.role),
-        pressable_(traits.pressable), spin_box_(traits.spin_box), pressed_(traits.pressed), value_(traits.value) {}
+        pressable_(traits.pressable), press_name_(WideFromUtf8(traits.press_name)), spin_box_(traits.spin_box), pressed_(traits.pressed), value_(traits.value) {}
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
@@ -80,9 +78,9 @@ public:
     return result;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-    if (!IsSelf(child) || !pressable_) return standard_->get_accDefaultAction(child, action);
+    if (!IsSelf(child) || !pressable_ || press_name_.empty()) return standard_->get_accDefaultAction(child, action);
     if (!action) return E_POINTER;
-    *action = SysAllocString(PressAction);
+    *action = SysAllocString(press_name_.c_str());
     return *action ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
@@ -151,6 +149,7 @@ private:
   std::wstring name_;
   long role_;
   bool pressable_;
+  std::wstring press_name_;
   bool spin_box_;
   std::function<bool()> pressed_;
   std::function<std::string()> value_;
@@ -192,11 +191,26 @@ LRESULT CALLBACK AccessibleProcedure(HWND control, UINT message, WPARAM wparam, 
 
 }  // namespace
 
-void MakeSpinBox(HWND field) {
-  const auto found = AccessibleControls().find(field);
-  if (found == AccessibleControls().end()) return;
-  found->second.traits.role = ROLE_SYSTEM_SPINBUTTON;
-  found->second.traits.spin_box = true;
+AccessibleTraits TraitsOf(const AccessibleDescription& description) {
+  using Role = AccessibleDescription::Role;
+  AccessibleTraits traits;
+  traits.name = description.name;
+  switch (description.role) {
+    case Role::Field: break;  // the proxy's
+    case Role::SpinButton:
+      traits.role = ROLE_SYSTEM_SPINBUTTON;
+      traits.spin_box = true;
+      break;
+    case Role::SpinArrows: traits.role = ROLE_SYSTEM_SPINBUTTON; break;
+    case Role::PushButton:
+    case Role::ToggleButton: traits.role = ROLE_SYSTEM_PUSHBUTTON; break;  // a toggle: by its pressed state
+  }
+  for (const AccessibleAction& action : description.actions)
+    if (action.kind == AccessibleAction::Kind::Press) {
+      traits.pressable = true;
+      traits.press_name = action.name;
+    }
+  return traits;
 }
 
 void TellValueChanged(HWND control) { NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF); }

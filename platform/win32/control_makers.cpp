@@ -11,7 +11,6 @@
 #include "accessible.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 namespace {
 
@@ -22,7 +21,7 @@ MadeControl MakeEdit(const ToMake& c, LoadContext& context) {
   const DescribedComponent& d = c.described;
   auto edit = std::make_unique<TEdit>();
   edit->Create(context.parent, context.Scaled(d.place), c.id, context.font, d.text);
-  MakeAccessible(edit->Handle(), {d.accessible_name});
+  MakeAccessible(edit->Handle(), TraitsOf(c.accessible));
   edit->OnChange = [field = edit->Handle()] { TellValueChanged(field); };
   return edit;
 }
@@ -31,14 +30,13 @@ MadeControl MakeUpDown(const ToMake& c, LoadContext& context) {
   const DescribedComponent& d = c.described;
   auto spinner = std::make_unique<TUpDown>();
   spinner->Create(context.parent, context.Scaled(d.place), c.id, d.min, d.max, d.position);
-  AccessibleTraits traits{d.accessible_name, ROLE_SYSTEM_SPINBUTTON};
+  AccessibleTraits traits = TraitsOf(c.accessible);
   if (!d.associate.empty()) {
     TEdit& field = context.made.Associated<TEdit>(d);
     spinner->Associate(&field);
     // The count is one spin box: the field, its value the text, which the
     // arrows step; the arrows, which have the keyboard while the field is
     // greyed, read as the same spin box, with the same value.
-    MakeSpinBox(field.Handle());
     traits.value = [&field] { return field.Text(); };
     field.OnChange = [told = std::move(field.OnChange), arrows = spinner->Handle()] {
       if (told) told();
@@ -57,9 +55,9 @@ MadeControl MakeButton(const ToMake& c, LoadContext& context) {
   const DescribedComponent& d = c.described;
   auto button = std::make_unique<TButton>();
   button->Create(context.parent, context.Scaled(d.place), c.id, context.font, d.text);
-  // Called by its caption; a toggle to assistive technology, pressed while
-  // its timer runs, where the description says so.
-  AccessibleTraits traits{"", ROLE_SYSTEM_PUSHBUTTON, true};
+  // A toggle to assistive technology, pressed while its timer runs, where
+  // the description says so.
+  AccessibleTraits traits = TraitsOf(c.accessible);
   if (TTimer* timer = c.pressed_while) {
     traits.pressed = [timer] { return timer->Running(); };
     timer->WhenRunning([handle = button->Handle()](bool) { TellStateChanged(handle); });
@@ -74,7 +72,7 @@ MadeControl MakeBitBtn(const ToMake& c, LoadContext& context) {
   auto button = std::make_unique<TBitBtn>();
   button->Create(context.parent, context.Scaled(d.place), c.id, d.glyph, d.glyph_count, context.design_dpi,
                  context.dpi);
-  MakeAccessible(button->Handle(), {d.accessible_name, ROLE_SYSTEM_PUSHBUTTON, true});
+  MakeAccessible(button->Handle(), TraitsOf(c.accessible));
   if (c.on_click) button->OnClick = Dispatched(c.on_click);
   return button;
 }
