@@ -25,6 +25,7 @@ constexpr int CssPixelsPerInch = 96;
 
 using Handler = FormHandler<TObject>;
 using ToMake = ComponentToMake<TObject, TTimer>;
+using Role = AccessibleDescription::Role;
 
 struct LoadContext {
   int design_dpi;
@@ -36,43 +37,44 @@ struct LoadContext {
   }
 };
 
-void CreateElement(const ToMake& c, const char* kind, const std::string& text, const std::string& label,
-                   const LoadContext& context) {
+// The element, called by its accessible description's name.
+void CreateElement(const ToMake& c, const char* kind, const std::string& text, const LoadContext& context) {
   const PixelRect at = context.Css(c.described.place);
-  dom::CreateControl(c.id, kind, at.x, at.y, at.width, at.height, text, c.described.place.tab_order, label);
+  dom::CreateControl(c.id, kind, at.x, at.y, at.width, at.height, text, c.described.place.tab_order,
+                     c.accessible.name);
 }
 
 std::unique_ptr<TControl> MakeEdit(const ToMake& c, LoadContext& context) {
-  CreateElement(c, "edit", c.described.text, c.described.accessible_name, context);
+  CreateElement(c, "edit", c.described.text, context);
   return std::make_unique<TEdit>(c.id);
 }
 
 std::unique_ptr<TControl> MakeUpDown(const ToMake& c, LoadContext& context) {
   const DescribedComponent& d = c.described;
   auto spinner = std::make_unique<TUpDown>(c.id, d.min, d.max, d.position);
-  CreateElement(c, "updown", "", d.accessible_name, context);
+  CreateElement(c, "updown", "", context);
   if (!d.associate.empty()) {
     TEdit& field = context.made.Associated<TEdit>(d);
     spinner->Associate(&field);
-    dom::Spin(field.Id(), c.id, d.min, d.max);
+    // The arrows, their field's parts: with it one ARIA spin button.
+    if (c.accessible.role == Role::SpinArrows) dom::Spin(field.Id(), c.id, d.min, d.max);
   }
   return spinner;
 }
 
 template <class Button>
-std::unique_ptr<TControl> MakeButtonOf(const char* kind, const std::string& text, const std::string& label,
-                                       const ToMake& c, LoadContext& context) {
+std::unique_ptr<TControl> MakeButtonOf(const char* kind, const std::string& text, const ToMake& c,
+                                       LoadContext& context) {
   auto button = std::make_unique<Button>(c.id);
-  CreateElement(c, kind, text, label, context);
+  CreateElement(c, kind, text, context);
   if (c.on_click) button->OnClick = Dispatched(c.on_click);
   return button;
 }
 
 std::unique_ptr<TControl> MakeButton(const ToMake& c, LoadContext& context) {
-  const std::string& caption = c.described.text;
-  auto button = MakeButtonOf<TButton>("button", caption, caption, c, context);
-  // A toggle to assistive technology, pressed while its timer runs.
-  if (TTimer* timer = c.pressed_while) {
+  auto button = MakeButtonOf<TButton>("button", c.described.text, c, context);
+  // A toggle to assistive technology (aria-pressed), pressed while its timer runs.
+  if (TTimer* timer = c.pressed_while; timer && c.accessible.role == Role::ToggleButton) {
     dom::SetPressed(c.id, timer->Running());
     timer->WhenRunning([id = c.id](bool running) { dom::SetPressed(id, running); });
   }
@@ -82,7 +84,7 @@ std::unique_ptr<TControl> MakeButton(const ToMake& c, LoadContext& context) {
 // The glyph strip's images are the site's files GLYPH-0.png (normal) and
 // GLYPH-1.png (disabled), made from it at build time.
 std::unique_ptr<TControl> MakeBitBtn(const ToMake& c, LoadContext& context) {
-  return MakeButtonOf<TBitBtn>("bitbtn", c.described.glyph, c.described.accessible_name, c, context);
+  return MakeButtonOf<TBitBtn>("bitbtn", c.described.glyph, c, context);
 }
 
 const std::map<std::string, ControlMaker<TControl, TObject, TTimer, LoadContext>> ControlMakers{
