@@ -274,6 +274,40 @@ TEST_F(Program, AGlyphStripOfNoImageIsReportedAndEndsWithCode1) {
   EXPECT_EQ(watcher.error_boxes, std::vector<std::string>{report});
 }
 
+// The form's own settings are held as its components' are: a look this
+// program does not draw, or a setting nobody reads, stops the start-up with
+// the record's message.
+struct WrongFormSetting {
+  const char* what;
+  const char* find;     // in Unit1.form
+  const char* replace;  // what it becomes
+  const char* report;   // what the box and stderr say
+  friend void PrintTo(const WrongFormSetting& c, std::ostream* out) { *out << c.what; }
+};
+
+class AFormSetting : public Program, public testing::WithParamInterface<WrongFormSetting> {};
+
+TEST_P(AFormSetting, ThatIsWrongIsReportedAndEndsWithCode1) {
+  std::string& text = Resources["TFORM1"];
+  const auto at = text.find(GetParam().find);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, std::string(GetParam().find).size(), GetParam().replace);
+  testing::internal::CaptureStderr();
+  const int code = Project1Main();
+  const std::string error_output = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(error_output, std::string("Project1: ") + GetParam().report + "\n");
+  EXPECT_EQ(watcher.error_boxes, std::vector<std::string>{GetParam().report});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AFormSetting,
+    testing::Values(
+        WrongFormSetting{"a text colour of its own", "  Font.Color clWindowText\n", "  Font.Color clRed\n",
+                         "Form1.Font.Color: value clRed is not one this program takes."},
+        WrongFormSetting{"a property nobody reads", "  Font.Color clWindowText\n",
+                         "  Font.Color clWindowText\n  OnCreat FormCreate\n", "Form1 (TForm1) has no property OnCreat."}));
+
 // The description lacks one of the components the form class has: start-up
 // refuses it with the message that names what is missing.
 struct MissingComponent {
