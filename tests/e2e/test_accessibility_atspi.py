@@ -268,6 +268,15 @@ class OnTheBus(ProgramTest):
         pump(0.5)
         self.assertEqual(texts[-2:], ["3", "4"])
 
+    def test_a_value_set_through_the_bus_is_the_count_kept_within_2_to_10(self):
+        value = self.field.queryValue()
+        for wanted, text in [(7, "7"), (42, "10"), (0, "2"), (-3, "2"), (5, "5")]:
+            with self.subTest(wanted=wanted):
+                value.currentValue = wanted
+                self.assertTrue(wait_until(lambda: self.field.queryText().getText(0, -1) == text, timeout=3),
+                                self.field.queryText().getText(0, -1))
+                self.assertEqual(value.currentValue, int(text))
+
     def test_the_cross_s_action_ends_the_program_with_code_0(self):
         self.action(self.start, "click")
         time.sleep(0.2)
