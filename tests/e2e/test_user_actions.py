@@ -19,7 +19,8 @@ from waiting import wait_until
 
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "user_actions.json")
 PLATFORM = "wine" if WINE else "x11"
-KEYS = {"Shift+Tab": "shift+Tab", "Space": "space", "Ctrl+A": "ctrl+a"}  # xdotool's names of the table's keys
+KEYS = {"Shift+Tab": "shift+Tab", "Space": "space", "Ctrl+A": "ctrl+a", "Shift+Up": "shift+Up",
+        "Shift+Down": "shift+Down"}  # xdotool's names of the table's keys
 # Where a click lands: the control's middle, or an arrow's.
 SPOTS = {"Button1": (BUTTON1, None, None), "BitBtn1": (BITBTN1, None, None), "Edit1": (EDIT1, None, None),
          "UpDown1": (UPDOWN1, None, None),

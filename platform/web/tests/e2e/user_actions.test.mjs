@@ -14,6 +14,7 @@ const ACTIONS = JSON.parse(readFileSync(new URL("../../../../tests/user_actions.
 const KEYS = {
   "Shift+Tab": ["Shift", "Tab"], "Ctrl+A": ["Control", "KeyA"], Space: [null, "Space"], Return: [null, "Enter"], KP_Enter: [null, "NumpadEnter"],
   Up: [null, "ArrowUp"], Down: [null, "ArrowDown"], BackSpace: [null, "Backspace"],
+  "Shift+Up": ["Shift", "ArrowUp"], "Shift+Down": ["Shift", "ArrowDown"],
 };
 const SPOTS = {
   Button1: [BUTTON1, null, null], BitBtn1: [BITBTN1, null, null], Edit1: [EDIT1, null, null],
