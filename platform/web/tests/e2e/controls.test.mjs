@@ -30,6 +30,19 @@ describe("the count field and its spinner", () => {
     assert.equal(await countText(page), "2");
     await page.done();
   });
+
+  it("steps once for Space or Enter on an arrow that has the keyboard", async () => {
+    const page = await fresh();
+    await page.$eval(".updown .up", (up) => up.focus());
+    await page.keyboard.press("Space");
+    assert.equal(await countText(page), "3", "Space");
+    await page.keyboard.press("Enter");
+    assert.equal(await countText(page), "4", "Enter");
+    await page.$eval(".updown .down", (down) => down.focus());
+    await page.keyboard.press("Space");
+    assert.equal(await countText(page), "3", "Space on the lower arrow");
+    await page.done();
+  });
 });
 
 describe("the spinner's arrows and the mouse", () => {

@@ -92,4 +92,17 @@ describe("the error box from the keyboard", () => {
     assert.equal(await page.evaluate(() => document.activeElement.textContent), "Старт");
     await page.done();
   });
+
+  it("closes as OK closes it for Space on the box itself, before its button has the keyboard", async () => {
+    const page = await fresh();
+    await replaceCount(page, "abc");
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => document.getElementById("error-box").open, { timeout: 3000 });
+    assert.equal(await focused(page), "error-box");
+    await page.keyboard.press("Space");
+    await page.waitForFunction(() => !document.getElementById("error-box").open, { timeout: 2000 });
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), "Старт");
+    await page.done();
+  });
 });
