@@ -97,4 +97,22 @@ TEST(FormFromDescription, CloseHidesAtOnceAndTellsItsOwnerOnce) {
   EXPECT_EQ(closed, 2);
 }
 
+// A sign-out or an installer asks first and then says whether it goes
+// ahead: the form agrees, and closes only once the end is certain; one that
+// was cancelled (another program refused) leaves it open.
+TEST(FormFromDescription, ASessionEndClosesOnlyOnceItGoesAhead) {
+  TestForm form;
+  form.LoadText("Form1: TTestForm\n" + FormSettings(50, 50));
+  int closed = 0;
+  form.OnClose = [&] { ++closed; };
+  ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
+  EXPECT_EQ(SendMessageW(form.Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_CLOSEAPP), TRUE);
+  SendMessageW(form.Handle(), WM_ENDSESSION, FALSE, ENDSESSION_CLOSEAPP);
+  EXPECT_TRUE(form.Visible()) << "a cancelled end";
+  EXPECT_EQ(closed, 0);
+  SendMessageW(form.Handle(), WM_ENDSESSION, TRUE, ENDSESSION_CLOSEAPP);
+  EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(closed, 1);
+}
+
 }  // namespace
