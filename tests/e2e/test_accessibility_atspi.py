@@ -118,7 +118,8 @@ class OnTheBus(ProgramTest):
         for button in (self.start, self.cross):
             self.assertEqual(button.queryAction().getName(0), "click")
         value = self.field.queryValue()
-        self.assertEqual((value.minimumValue, value.maximumValue, value.currentValue), (2, 10, 2))
+        self.assertEqual((value.minimumValue, value.maximumValue, value.currentValue, value.minimumIncrement),
+                         (2, 10, 2, 1))
         self.assertEqual(self.field.queryText().getText(0, -1), "2")
         # Where each control is, as the running program tells it: the
         # description's rectangles at 96 dpi from the window's origin (the
