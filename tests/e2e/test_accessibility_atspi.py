@@ -271,7 +271,8 @@ class OnTheBus(ProgramTest):
 
     def test_a_value_set_through_the_bus_is_the_count_kept_within_2_to_10(self):
         value = self.field.queryValue()
-        for wanted, text in [(7, "7"), (42, "10"), (0, "2"), (-3, "2"), (5, "5")]:
+        # (Far past the ends too: a number no int holds is kept to 10 as well.)
+        for wanted, text in [(7, "7"), (1e12, "10"), (0, "2"), (42, "10"), (-3, "2"), (5, "5")]:
             with self.subTest(wanted=wanted):
                 value.currentValue = wanted
                 self.assertTrue(wait_until(lambda: self.field.queryText().getText(0, -1) == text, timeout=3),
