@@ -63,6 +63,16 @@ protected:
       watcher.count_reads = 0;
     });
   }
+  // Starts the program on the description as it now stands: it must end
+  // with code 1 after telling the report once, on stderr and in a box.
+  void ExpectTheStartRefusedWith(const std::string& report) {
+    testing::internal::CaptureStderr();
+    const int code = Project1Main();
+    const std::string error_output = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(error_output, "Project1: " + report + "\n");
+    EXPECT_EQ(watcher.error_boxes, std::vector<std::string>{report});
+  }
 
   Watcher watcher;
 };
@@ -251,13 +261,7 @@ TEST_F(Program, TheCloseButtonEndsTheProgramWithCode0EvenWhileRunning) {
 TEST_F(Program, AFormThatCannotBeMadeIsReportedOnceAndEndsWithCode1) {
   std::string& text = Resources["TFORM1"];
   text.replace(text.find("OnClick Button1Click"), 20, "OnClik Button1Click");
-  testing::internal::CaptureStderr();
-  const int code = Project1Main();
-  const std::string error_output = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 1);
-  const std::string report = "Button1 (TButton) has no property OnClik.";
-  EXPECT_EQ(error_output, "Project1: " + report + "\n");
-  EXPECT_EQ(watcher.error_boxes, std::vector<std::string>{report});
+  ExpectTheStartRefusedWith("Button1 (TButton) has no property OnClik.");
   EXPECT_EQ(Application->MainForm(), nullptr);
 }
 
@@ -265,13 +269,7 @@ TEST_F(Program, AFormThatCannotBeMadeIsReportedOnceAndEndsWithCode1) {
 TEST_F(Program, AGlyphStripOfNoImageIsReportedAndEndsWithCode1) {
   std::string& text = Resources["TFORM1"];
   text.replace(text.find("NumGlyphs 2"), 11, "NumGlyphs 0");
-  testing::internal::CaptureStderr();
-  const int code = Project1Main();
-  const std::string error_output = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 1);
-  const std::string report = "BitBtn1.NumGlyphs: value 0 is not one this program takes.";
-  EXPECT_EQ(error_output, "Project1: " + report + "\n");
-  EXPECT_EQ(watcher.error_boxes, std::vector<std::string>{report});
+  ExpectTheStartRefusedWith("BitBtn1.NumGlyphs: value 0 is not one this program takes.");
 }
 
 // The form's own settings are held as its components' are: a look this
@@ -292,12 +290,7 @@ TEST_P(AFormSetting, ThatIsWrongIsReportedAndEndsWithCode1) {
   const auto at = text.find(GetParam().find);
   ASSERT_NE(at, std::string::npos);
   text.replace(at, std::string(GetParam().find).size(), GetParam().replace);
-  testing::internal::CaptureStderr();
-  const int code = Project1Main();
-  const std::string error_output = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 1);
-  EXPECT_EQ(error_output, std::string("Project1: ") + GetParam().report + "\n");
-  EXPECT_EQ(watcher.error_boxes, std::vector<std::string>{GetParam().report});
+  ExpectTheStartRefusedWith(GetParam().report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -326,12 +319,7 @@ TEST_P(ADescriptionWithout, IsRefusedWithItsMessage) {
   auto next = text.find("\n", start);
   while (next != std::string::npos && next + 1 < text.size() && text[next + 1] == ' ') next = text.find("\n", next + 1);
   text.erase(start, next == std::string::npos ? std::string::npos : next + 1 - start);
-  testing::internal::CaptureStderr();
-  const int code = Project1Main();
-  const std::string error_output = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 1);
-  EXPECT_EQ(error_output, std::string("Project1: ") + GetParam().report + "\n");
-  EXPECT_EQ(watcher.error_boxes, std::vector<std::string>{GetParam().report});
+  ExpectTheStartRefusedWith(GetParam().report);
 }
 
 INSTANTIATE_TEST_SUITE_P(
