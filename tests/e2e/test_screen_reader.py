@@ -13,7 +13,7 @@ import time
 import unittest
 
 from assistive_status import loads_the_bridge, set_status
-from build_under_test import WINE
+from build_under_test import EMULATOR, WINE
 from commands import run
 from orca_session import AVAILABLE as ORCA_AVAILABLE, Listening, OrcaSession, end_group
 from program import Program, end_process
@@ -218,6 +218,15 @@ STEPS_HEARD_AS_IN_GTK = [
 ]
 
 
+# Under qemu-user the program answers Orca ten times slower than natively,
+# and Orca takes Ctrl+Right from the start of the "2" for a character's move,
+# saying the place reached ("blank"), not the word: in every whole run of the
+# arm64 build this stop, and never alone natively. Only there is that line
+# taken beside GTK's.
+EMULATED = bool(EMULATOR) and not WINE
+HEARD_UNDER_EMULATION = {("ctrl+Right",): ["left control", "blank"]}
+
+
 @unittest.skipUnless(AVAILABLE and GTK_AVAILABLE,
                      "GTK's controls are heard for what is normal (needs python3-gi, gir1.2-gtk-3.0)")
 class HeardAsGtkControlsAre(Listening, unittest.TestCase):
@@ -252,6 +261,8 @@ class HeardAsGtkControlsAre(Listening, unittest.TestCase):
             with self.subTest(step=keys):
                 if difference:
                     self.assertEqual({"program": heard, "gtk": heard_in_gtk}, difference[0])
+                elif EMULATED and heard == HEARD_UNDER_EMULATION.get(tuple(keys)):
+                    continue
                 else:
                     self.assertEqual(heard, heard_in_gtk)
 
