@@ -1,6 +1,6 @@
 // The session bus's wire: the address read from the environment, the
 // socket, the authentication, and messages marshalled and read by the rules
-// of the D-Bus specification for the few types this client meets.
+// of the D-Bus wire format for the few types this client meets.
 #include "session_bus.h"
 
 #include <cerrno>
