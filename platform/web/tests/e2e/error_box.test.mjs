@@ -70,13 +70,17 @@ describe("the error box", () => {
 
 describe("the error box from the keyboard", () => {
   const focused = (page) => page.evaluate(() => document.activeElement.id);
-
-  it("has the keyboard itself as it opens, then its button; a key before then is the button's", async () => {
-    const page = await fresh();
+  // A count that is no number, then Tab to "Старт" and Space: the box is up.
+  async function openBoxFromTheKeyboard(page) {
     await replaceCount(page, "abc");
     await page.keyboard.press("Tab");
     await page.keyboard.press("Space");
     await page.waitForFunction(() => document.getElementById("error-box").open, { timeout: 3000 });
+  }
+
+  it("has the keyboard itself as it opens, then its button; a key before then is the button's", async () => {
+    const page = await fresh();
+    await openBoxFromTheKeyboard(page);
     assert.equal(await focused(page), "error-box");
     await page.waitForFunction(() => document.activeElement.id === "error-ok", { timeout: 2000 });
     await page.keyboard.press("Enter");
@@ -95,10 +99,7 @@ describe("the error box from the keyboard", () => {
 
   it("closes as OK closes it for Space on the box itself, before its button has the keyboard", async () => {
     const page = await fresh();
-    await replaceCount(page, "abc");
-    await page.keyboard.press("Tab");
-    await page.keyboard.press("Space");
-    await page.waitForFunction(() => document.getElementById("error-box").open, { timeout: 3000 });
+    await openBoxFromTheKeyboard(page);
     assert.equal(await focused(page), "error-box");
     await page.keyboard.press("Space");
     await page.waitForFunction(() => !document.getElementById("error-box").open, { timeout: 2000 });
