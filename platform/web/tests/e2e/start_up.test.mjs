@@ -7,6 +7,18 @@ import {
 } from "./browser.mjs";
 import { site, chromium, fresh, startStop } from "./session.mjs";
 
+// Holds the program's script back until the function returned is called.
+async function holdTheProgram(page) {
+  let letThrough;
+  const held = new Promise((resolve) => { letThrough = resolve; });
+  await page.setRequestInterception(true);
+  page.on("request", async (request) => {
+    if (/\/Project1\.[0-9a-f]{10}\.js$/.test(request.url())) await held;
+    request.continue();
+  });
+  return letThrough;
+}
+
 describe("start-up", () => {
   it("shows the form at its size, named by the application title, the count field focused", async () => {
     const page = await fresh();
@@ -34,13 +46,7 @@ describe("start-up", () => {
     const page = await context.newPage();
     await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
     // The program's script is held back until the test lets it through.
-    let letThrough;
-    const held = new Promise((resolve) => { letThrough = resolve; });
-    await page.setRequestInterception(true);
-    page.on("request", async (request) => {
-      if (/\/Project1\.[0-9a-f]{10}\.js$/.test(request.url())) await held;
-      request.continue();
-    });
+    const letThrough = await holdTheProgram(page);
     await page.goto(site.url, { waitUntil: "domcontentloaded" });
     await page.waitForFunction(() => document.fonts.status === "loaded");
     const fit = 360 / 688;
@@ -71,13 +77,7 @@ describe("start-up", () => {
   it("leaves the keyboard where the user put it before the program came", async () => {
     const context = await chromium.browser.createBrowserContext();
     const page = await context.newPage();
-    let letThrough;
-    const held = new Promise((resolve) => { letThrough = resolve; });
-    await page.setRequestInterception(true);
-    page.on("request", async (request) => {
-      if (/\/Project1\.[0-9a-f]{10}\.js$/.test(request.url())) await held;
-      request.continue();
-    });
+    const letThrough = await holdTheProgram(page);
     await page.goto(site.url, { waitUntil: "domcontentloaded" });
     await page.waitForSelector(".form input");
     const focused = () => page.evaluate(() => document.activeElement.textContent || document.activeElement.tagName);
