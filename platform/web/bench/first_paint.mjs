@@ -1,13 +1,14 @@
 // How soon the page shows its form: navigation to the first contentful
 // paint, Project1's site against a static page of the same elements (the
 // site's own page with the scripts taken out, its style sheet as a file, as
-// a plain static page has it), side by side in one run, first visit (a new
-// profile's), a reload at once (the same profile the moment the first
-// visit closes, while the browser may still be at work on it: the worker's
-// install, what it caches) and a repeat visit once the browser has done with
-// both (the site's worker in place, as it is when a person comes back), in
-// a Chromium held to one core and in one with all of them. The pages go in turns, ROUNDS rounds each; every figure is the
-// median of its rounds.
+// a plain static page has it), side by side in one run: the first visit (a
+// new profile's), a reload at once (the same tab reloaded the moment the
+// form shows, while the browser may still be at what the first visit set
+// going: the worker's install, the program's start) and a repeat visit
+// once the browser has done with both (the site's worker in place, as it
+// is when a person comes back), in a Chromium held to one core and in one
+// with all of them. The pages go in turns, ROUNDS rounds each; every
+// figure is the median of its rounds.
 // Each row gives the middle half of the rounds' own ratios (each round
 // pairs one visit of each page) beside the ratio of the medians.
 // It tells on stderr what it measures as it goes. ONE_CORE (0) is the core of
@@ -48,19 +49,22 @@ async function visits(url, cores, hasWorker) {
     // A browser that is up already, as a user's is.
     const warming = await chromium.browser.newPage();
     await warming.goto("about:blank");
-    const first = await chromium.browser.newPage();
-    await first.goto(url, { waitUntil: "load" });
-    const firstPaint = await paint(first);
-    if (hasWorker) await first.evaluate(async () => { await navigator.serviceWorker.ready; });
-    await first.close();
-    const atOnce = await chromium.browser.newPage();
-    await atOnce.goto(url, { waitUntil: "load" });
-    const atOncePaint = await paint(atOnce);
-    await atOnce.close();
+    const page = await chromium.browser.newPage();
+    await page.goto(url, { waitUntil: "load" });
+    const firstPaint = await paint(page);
+    // Reloaded the moment the form shows, while what the first visit set
+    // going (the worker's registration and install, the program's start)
+    // may still be under way.
+    await page.reload({ waitUntil: "load" });
+    const atOncePaint = await paint(page);
+    if (hasWorker) await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await page.close();
     await settled(chromium.browser.process().pid);
     const again = await chromium.browser.newPage();
     await again.goto(url, { waitUntil: "load" });
     const repeatPaint = await paint(again);
+    if (hasWorker && !(await again.evaluate(() => Boolean(navigator.serviceWorker.controller))))
+      throw new Error("the repeat visit came without the site's worker");
     await warming.close();
     return { first: firstPaint, "at once": atOncePaint, repeat: repeatPaint };
   } finally {
