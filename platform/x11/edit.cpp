@@ -8,6 +8,7 @@ TEdit::TEdit(int x, int y, int w, int h, const char* label) : Fl_Input(x, y, w, 
 void TEdit::SetEnabled(bool enabled) {
   if (enabled) activate();
   else deactivate();
+  if (OnEnabledChanged) OnEnabledChanged(enabled);
 }
 
 int TEdit::handle(int event) {

@@ -25,6 +25,10 @@ TUpDown::~TUpDown() { Fl::remove_timeout(Repeat, this); }
 void TUpDown::Associate(TEdit* field) {
   field_ = field;
   field_->OnArrowKey = [this](int delta) { Step(delta); };
+  // The keyboard the arrows took from the greyed field goes back to it.
+  field_->OnEnabledChanged = [this](bool enabled) {
+    if (enabled && Fl::focus() == this) field_->take_focus();
+  };
 }
 
 void TUpDown::Step(int delta) {

@@ -154,6 +154,17 @@ class OnTheBus(ProgramTest):
         pump(0.5)
         self.assertEqual(changes, [("Число вершин", 0), ("Число вершин", 1)])
 
+    def test_stopped_by_its_action_where_the_arrows_have_the_keyboard_the_field_has_it_back(self):
+        # The arrows take the keyboard only while the field is greyed: a
+        # tool's press that stops the figure while they have it gives it back
+        # to the field, where a count typed replaces the one shown.
+        self.program.press("Tab", "space", "shift+Tab")
+        self.assertTrue(wait_until(lambda: "editable" not in state_names(self.field), timeout=3))
+        self.action(self.start, "click")
+        self.assertTrue(wait_until(lambda: "editable" in state_names(self.field), timeout=3))
+        self.program.type_text("5")
+        self.assertEqual(self.program.count_text(), "5")
+
     def test_the_field_tells_its_caret_its_selection_and_each_edit_where_it_is(self):
         def told(event_type, keys, timeout=0.5):
             return self.events_after(event_type, lambda: self.program.press(*keys), timeout)

@@ -17,6 +17,8 @@ public:
   void SetText(const std::string& text) { value(text.c_str()); }
   bool Enabled() const { return active(); }
   void SetEnabled(bool enabled);
+  // Called after the field was enabled or greyed.
+  std::function<void(bool enabled)> OnEnabledChanged;
 
   // Called with +1 for Up and -1 for Down while the field has the focus.
   std::function<void(int delta)> OnArrowKey;

@@ -5,7 +5,8 @@
 // next step starts from it. It keeps working while its field is disabled,
 // and takes the keyboard then (Tab reaches it between the field's place and
 // the next control), so that Up and Down step the count from here; while the
-// field takes the keyboard, Tab passes it by.
+// field takes the keyboard, Tab passes it by, and the keyboard it had goes
+// back to the field.
 #pragma once
 
 #include <FL/Fl_Valuator.H>
