@@ -72,7 +72,6 @@ void TUpDown::Associate(TEdit* field) {
 void TUpDown::TakeTheKeyboard(bool take) {
   const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
   SetWindowLongPtrW(Handle(), GWL_STYLE, take ? style | WS_TABSTOP : style & ~static_cast<LONG_PTR>(WS_TABSTOP));
-  if (!take && GetFocus() == Handle()) SetFocus(field_->Handle());
 }
 
 TUpDown::Procedure TUpDown::UpDownProcedure() const { return reinterpret_cast<Procedure>(up_down_procedure_); }

@@ -113,6 +113,18 @@ class Msaa(ProgramTest):
             self.assertIn(("Число вершин", stepped), by_arrows(told), told)
             self.assertEqual(self.read()[2][3], stepped)
 
+    def test_the_start_button_s_action_leaves_the_keyboard_where_a_click_does(self):
+        # As Windows' own buttons do, a tool's press is a click: the keyboard
+        # goes to "Старт", also from the arrows, which have it while the
+        # field is greyed, and Space then starts the figure again.
+        self.program.press("Tab", "space", "shift+Tab")
+        self.assertTrue(wait_until(lambda: self.read()[2][4] & STATE_FOCUSED, timeout=3), "the arrows have not the keyboard")
+        self.press("Старт")
+        self.assertTrue(wait_until(lambda: not self.read()[1][4] & STATE_UNAVAILABLE, timeout=3), "it did not stop")
+        self.assertTrue(wait_until(lambda: self.read()[3][4] & STATE_FOCUSED, timeout=3), "Старт has not the keyboard")
+        self.program.press("space")
+        self.assertTrue(wait_until(lambda: self.read()[1][4] & STATE_UNAVAILABLE, timeout=3), "Space did not start it")
+
     def test_a_bad_count_s_press_is_told_as_the_box_alone(self):
         self.program.replace_count("abc")
 

@@ -6,7 +6,8 @@
 // arrow repeats, as the control itself does. While its field is greyed it
 // takes the keyboard (a tab stop between the field and the next control, a
 // focus box when it has it), and Up and Down step it; once the field takes
-// input again, so does the field.
+// input again, Tab passes the arrows by. (Nothing but a click or a key on
+// "Старт" stops the figure, and either gives "Старт" the keyboard.)
 #pragma once
 
 #include "platform/win_control.h"
