@@ -25,13 +25,10 @@ class ErrorBox {
       event.preventDefault();
       this.ok.click();
     });
-    // A click outside the box (on its backdrop), which the box blocks, leaves the keyboard in it,
-    // as a desktop's modal box keeps it.
+    // A click outside the box (on its backdrop), which the box blocks, leaves the keyboard where
+    // it is in the box, as a desktop's modal box keeps it.
     document.addEventListener("pointerdown", (event) => {
-      if (dialog.open && (event.target === dialog || !dialog.contains(event.target))) {
-        event.preventDefault();
-        this.ok.focus();
-      }
+      if (dialog.open && (event.target === dialog || !dialog.contains(event.target))) event.preventDefault();
     }, true);
     dialog.addEventListener("close", () => {
       clearTimeout(this.okTimer);

@@ -97,6 +97,21 @@ describe("the error box from the keyboard", () => {
     await page.done();
   });
 
+  it("keeps the keyboard on its button through clicks beside it, which it blocks", async () => {
+    const page = await fresh();
+    await openBoxFromTheKeyboard(page);
+    await page.waitForFunction(() => document.activeElement.id === "error-ok", { timeout: 2000 });
+    // On the form behind the box, then far from both.
+    for (const [x, y] of [[5, 5], [300, 300]]) {
+      await page.mouse.click(x, y);
+      assert.equal(await focused(page), "error-ok", `after a click at ${x}, ${y}`);
+    }
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.getElementById("error-box").open, { timeout: 2000 });
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), "Старт");
+    await page.done();
+  });
+
   it("closes as OK closes it for Space on the box itself, before its button has the keyboard", async () => {
     const page = await fresh();
     await openBoxFromTheKeyboard(page);
