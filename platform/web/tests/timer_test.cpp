@@ -106,6 +106,18 @@ TEST(TTimer, TellsThePageWhenFramesAreNeededAndWhenNoLonger) {
   EXPECT_EQ(TickingTold, (std::vector<bool>{true, true, true, false}));
 }
 
+TEST(TTimer, SetToAnIntervalOfZeroWhileOnAsksForNoMoreFrames) {
+  TickingTold.clear();
+  TTimer timer;
+  timer.SetInterval(5);
+  timer.SetEnabled(true);
+  EXPECT_TRUE(TickingTold.back());
+  timer.SetInterval(0);  // on, but never due: no frame need come for it
+  EXPECT_FALSE(TickingTold.back());
+  timer.SetInterval(5);
+  EXPECT_TRUE(TickingTold.back());
+}
+
 TEST(AdvanceTimers, RunsEveryEnabledTimerAndStopTimersEndsThemAll) {
   TTimer running, stopped;
   int running_calls = 0, stopped_calls = 0;
