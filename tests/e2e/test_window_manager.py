@@ -1,5 +1,6 @@
 """The program under a real window manager from Debian, IceWM, on a display
-of its own: listed in the task bar and reached by Alt+Tab, named with the
+of its own: listed in the task bar and reached by Alt+Tab (its count
+selected again then, as a dialog's field is), named with the
 application title, focused in the count field without asking to be
 activated, closed by the manager, and drawing over the whole window after
 the manager resizes it (IceWM, unlike openbox, grants resizes whatever the
@@ -18,7 +19,7 @@ from build_under_test import WINE
 from commands import run
 from displays import PrivateDisplay
 from figure import assert_figure_spans
-from form_layout import WINDOW_SIZE
+from form_layout import EDIT1, WINDOW_SIZE
 from program import Program, ProgramTest, end_process
 from waiting import wait_until
 import wine_prefix
@@ -91,6 +92,20 @@ class UnderAWindowManager(ProgramTest):
         self.assertTrue(wait_until(lambda: active_window() and not is_active(self.program), timeout=5))
         run("xdotool", "key", "alt+Tab")
         self.assertTrue(wait_until(lambda: is_active(self.program), timeout=5))
+
+    def test_back_by_alt_tab_the_field_has_the_keyboard_with_its_count_selected(self):
+        # As a dialog's field has it once its window is active again, a
+        # click in it before or not: a count typed replaces the one shown.
+        # The other window a program of the same system's (Wine keeps its
+        # window active while another X client has the keyboard).
+        self.program.click_control(EDIT1)
+        other = Program()
+        self.addCleanup(other.close)
+        self.assertTrue(wait_until(lambda: is_active(other) and not is_active(self.program), timeout=5))
+        run("xdotool", "key", "alt+Tab")
+        self.assertTrue(wait_until(lambda: is_active(self.program), timeout=5))
+        self.program.type_text("7")
+        self.assertEqual(self.program.count_text(), "7")
 
     def test_manager_close_exits_0(self):
         # What a task bar's "Close" asks of the manager, which then sends the
