@@ -90,8 +90,10 @@ class FreshClone(unittest.TestCase):
             with self.subTest(round):
                 server, log = self.start(["scripts/run-web"], env=dict(os.environ, PORT=str(port)))
                 address = "http://127.0.0.1:%d/" % port
-                said = wait_until(lambda: address in self.said(log) or server.poll() is not None, timeout=900)
+                said = wait_until(lambda: "Project1 in the browser:" in self.said(log) or server.poll() is not None,
+                                  timeout=900)
                 self.assertTrue(said and server.poll() is None, self.said(log)[-3000:])
+                self.assertIn("Project1 in the browser: %s " % address, self.said(log))
                 status, index = fetch(address)
                 self.assertEqual(status, 200)
                 self.assertIn("<title>Project1</title>", index)
