@@ -46,9 +46,12 @@ const paint = (page) => page.evaluate(() => new Promise((resolve) => {
 async function visits(url, cores, hasWorker) {
   const chromium = await launch({ cores });
   try {
-    // A browser that is up already, as a user's is.
+    // A browser that is up already, as a user's is: one that has done with
+    // its own start (Chromium loads its address bar's popup page then, a
+    // second's work on one core, which would fall on whichever visit came).
     const warming = await chromium.browser.newPage();
     await warming.goto("about:blank");
+    await settled(chromium.browser.process().pid);
     const page = await chromium.browser.newPage();
     await page.goto(url, { waitUntil: "load" });
     const firstPaint = await paint(page);
