@@ -9,6 +9,7 @@ import math
 import os
 import shutil
 import subprocess
+import tempfile
 import time
 import unittest
 import warnings
@@ -17,11 +18,21 @@ from assistive_status import loads_the_bridge, set_status
 from build_under_test import WINE
 from described_form import described_layout
 from form_layout import BLACK, outside_controls
-from program import Program, ProgramTest
+from program import Program, ProgramTest, end_process
 from screenshots import Screenshot
 from waiting import wait_until
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+# A session bus that starts nothing when asked: it knows no services.
+BUS_WITHOUT_SERVICES = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%s</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default"><allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/></policy>
+</busconfig>
+"""
 AVAILABLE = not WINE and os.path.exists(BUS_LAUNCHER) and shutil.which("dbus-daemon")
 
 
@@ -334,6 +345,34 @@ class WhenAnAssistiveTechnologyComes(unittest.TestCase):
                 self.assertTrue(loads_the_bridge(program.process.pid))
                 set_status(status, False)
                 program.close()
+
+    def test_a_launcher_that_comes_after_the_program_is_asked_what_it_says(self):
+        # A session whose bus starts no launcher when the program asks, and a
+        # launcher that comes later with an assistive technology already on,
+        # so that it tells no change: the program asks it as it comes.
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        config = os.path.join(folder, "session.conf")
+        with open(config, "w") as file:
+            file.write(BUS_WITHOUT_SERVICES % folder)
+        bus = subprocess.Popen(["dbus-daemon", "--config-file=" + config, "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(end_process, bus)
+        self.addCleanup(bus.stdout.close)
+        self.addCleanup(os.environ.__setitem__, "DBUS_SESSION_BUS_ADDRESS", os.environ["DBUS_SESSION_BUS_ADDRESS"])
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        program = Program()
+        self.addCleanup(program.close)
+        time.sleep(1.0)
+        self.assertFalse(loads_the_bridge(program.process.pid))
+        # Kept off the display, whose address of the accessibility bus stays
+        # the module's launcher's (one ended would leave it naming its gone bus).
+        away = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
+        launcher = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately", "--a11y=1"], stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.DEVNULL, env=dict(away, GSETTINGS_BACKEND="memory"))
+        self.addCleanup(end_process, launcher)
+        self.assertTrue(wait_until(lambda: loads_the_bridge(program.process.pid), timeout=10),
+                        "the program did not ask the launcher that came")
 
     @staticmethod
     def application_of(program):
