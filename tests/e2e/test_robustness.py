@@ -3,6 +3,7 @@ up boxes or grow."""
 
 import json
 import os
+import signal
 import subprocess
 import tempfile
 import time
@@ -12,8 +13,8 @@ from build_under_test import PROGRAM, WINE, launch
 from commands import run
 from displays import PrivateDisplay, SharedDisplay
 from error_box import boxes_of
-from form_layout import UPDOWN1, WINDOW_ORIGIN, geometry
-from program import ProgramTest
+from form_layout import BITBTN1, UPDOWN1, WINDOW_ORIGIN, geometry
+from program import Program, ProgramTest
 from screenshots import Screenshot
 from waiting import wait_until
 from test_animation import black_points
@@ -178,6 +179,24 @@ class StartupFailure(unittest.TestCase):
                 program, stderr = self.start(env)
                 self.assertEqual(program.wait(timeout=5), 1)
                 self.assertEqual(self.stderr_lines(stderr), [line])
+
+
+@unittest.skipIf(WINE, "Wine's programs have no signals of their own")
+class IgnoredTerminationSignal(unittest.TestCase):
+    def test_a_sigterm_ignored_by_whoever_started_it_stays_ignored(self):
+        # As nohup or a shell's background job starts it: SIGTERM ends it
+        # no more than it would have, and its cross still does.
+        before = signal.signal(signal.SIGTERM, signal.SIG_IGN)
+        try:
+            program = Program()
+        finally:
+            signal.signal(signal.SIGTERM, before)
+        self.addCleanup(program.close)
+        program.process.terminate()
+        time.sleep(1)
+        self.assertIsNone(program.process.poll(), "SIGTERM ended it")
+        program.click_control(BITBTN1)
+        self.assertEqual(program.wait_exit(), 0)
 
 
 @unittest.skipIf(WINE, "a Windows program does not see the X server; Wine does, and its desktop goes with it")
