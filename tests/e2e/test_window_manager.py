@@ -101,7 +101,12 @@ class UnderAWindowManager(ProgramTest):
         self.program.click_control(EDIT1)
         other = Program()
         self.addCleanup(other.close)
-        self.assertTrue(wait_until(lambda: is_active(other) and not is_active(self.program), timeout=5))
+        # The manager gives a new window the keyboard, but not always one of
+        # Wine's; a click on its empty part then does.
+        away = lambda: is_active(other) and not is_active(self.program)
+        if not wait_until(away, timeout=5):
+            run("xdotool", "mousemove", "--window", other.window, "400", "300", "click", "1")
+        self.assertTrue(wait_until(away, timeout=5), "the other window did not take the keyboard")
         run("xdotool", "key", "alt+Tab")
         self.assertTrue(wait_until(lambda: is_active(self.program), timeout=5))
         self.program.type_text("7")
