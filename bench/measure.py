@@ -47,6 +47,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from displays import PrivateDisplay  # noqa: E402
 from orca_session import AVAILABLE as ORCA_AVAILABLE, OrcaSession  # noqa: E402
+import wine_prefix  # noqa: E402
 
 BUILD = None if sys.argv[1] == "-" else os.path.abspath(sys.argv[1])
 SECONDS = float(sys.argv[2]) if len(sys.argv) > 2 else 10.0
@@ -391,7 +392,9 @@ def measure_windows():
                 progress.next("round %d of %d, %s" % (round_number + 1, WINDOWS_ROUNDS, labels[key]))
                 rounds[key].append(measure(env, name, command, start, gap_ms=2, helper=server))
     finally:
-        subprocess.run(["wineserver", "-k"], env=env, **quiet)
+        # The server stopped and waited for, and the folder of its socket
+        # under TMPDIR removed with it.
+        wine_prefix.stop(prefix, env)
         display.stop()
     project1, raw = median(rounds["Project1"]), median(rounds["raw"])
     print_table("Windows under Wine, pointer on \"Старт\"", "raw Win32", project1, raw, WINDOWS_ROUNDS)
