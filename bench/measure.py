@@ -46,6 +46,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 from displays import PrivateDisplay  # noqa: E402
+from assistive_status import loads_the_bridge, set_status  # noqa: E402
 from orca_session import AVAILABLE as ORCA_AVAILABLE, OrcaSession  # noqa: E402
 import wine_prefix  # noqa: E402
 
@@ -133,7 +134,7 @@ def measure(env, name, command, start_animation, gap_ms=0, helper=None):
             "max_ms": float(sampler[4]),
             "cpu_s_per_1000": 1000 * cpu / max(ticks, 1),
             "peak_rss_mib": status_kib(pid, "VmHWM") / 1024,
-            "accessibility_loaded": "libatk-bridge" in open("/proc/%d/maps" % pid).read(),
+            "accessibility_loaded": loads_the_bridge(pid),
         }
     finally:
         end(pid)
@@ -234,9 +235,7 @@ class AccessibilityBus:
                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.5)
         # The tool says an assistive technology is on, as a screen reader does.
-        subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                        "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-                        "variant:boolean:true"], env=self.env, check=True, stdout=subprocess.DEVNULL, timeout=10)
+        set_status("IsEnabled", True, env=self.env)
         listen = ("import pyatspi\n"
                   "pyatspi.Registry.registerEventListener(lambda event: None, 'object', 'window', 'focus')\n"
                   "pyatspi.Registry.start()\n")
@@ -396,8 +395,10 @@ def measure_windows():
         # under TMPDIR removed with it.
         wine_prefix.stop(prefix, env)
         display.stop()
-    project1, raw = median(rounds["Project1"]), median(rounds["raw"])
-    print_table("Windows under Wine, pointer on \"Старт\"", "raw Win32", project1, raw, WINDOWS_ROUNDS)
+    # Each program with the pointer resting at the same place.
+    project1, raw = median(rounds["Project1"]), median(rounds["raw_hovered"])
+    print_table("Windows under Wine, pointer on \"Старт\"", "raw Win32, pointer in the same place", project1, raw,
+                WINDOWS_ROUNDS)
     print()
     away = median(rounds["away"])
     print("| CPU seconds per 1000 ticks, wine server included, %d rounds on cores %s | Project1 | raw Win32 | ratio "
